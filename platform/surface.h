@@ -18,6 +18,11 @@ struct Surface {
   int pitch = 0;                 // pixels per row (== width)
   std::vector<uint16_t> pixels;  // width * height
   bool lost = false;
+  // Source colour key: with a keyed copy, source pixels equal to colorKey are skipped.
+  bool hasColorKey = false;
+  uint16_t colorKey = 0;
+  // Test hook: the next failLocks calls of Lock fail.
+  int failLocks = 0;
 
   Surface() = default;
   Surface(int w, int h) { Resize(w, h); }
@@ -35,6 +40,38 @@ struct Surface {
            r.left <= r.right && r.top <= r.bottom;
   }
   void MarkLost() { lost = true; }
+  // Brings a lost surface back; its contents are kept (memory is never really lost).
+  void Restore() { lost = false; }
+  void SetColorKey(uint16_t key) { hasColorKey = true; colorKey = key; }
 };
+
+// Result of the copies and fills below.
+enum class BlitResult {
+  Ok,
+  Lost,     // the source or the destination is lost; nothing was drawn
+  Invalid,  // a rectangle lies outside its surface (or is reversed); nothing was drawn
+};
+
+// Plain or keyed copy of srcRect of src to (x, y) of dst. Validates, never clips: the
+// source rectangle must lie inside src and the destination rectangle inside dst. A
+// rectangle of width or height 0 is valid and draws nothing.
+BlitResult CopyRect(Surface& dst, int x, int y, const Surface& src, const Rect& srcRect,
+                    bool keyed);
+// Nearest-neighbour stretch of srcRect onto dstRect, optionally keyed; validated as above.
+BlitResult StretchRect(Surface& dst, const Rect& dstRect, const Surface& src,
+                       const Rect& srcRect, bool keyed);
+// Fills the rectangle (the whole surface when rect is null) with the pixel value.
+BlitResult FillRect(Surface& dst, const Rect* rect, uint16_t value);
+
+// Direct pixel access for the software effects. Fails (nullptr) when the surface is lost or
+// a lock failure was injected. Unlock does nothing but documents the end of the pixel loop.
+struct LockedPixels {
+  uint16_t* pixels = nullptr;
+  int pitch = 0;  // pixels per row
+  int width = 0;
+  int height = 0;
+};
+bool Lock(Surface& surface, LockedPixels& out);
+inline void Unlock(Surface&) {}
 
 }  // namespace platform
