@@ -1,0 +1,166 @@
+#include "platform/instance.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pwd.h>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+
+namespace platform {
+namespace {
+
+std::string SafeFileName(const std::string& name) {
+  std::string out;
+  for (unsigned char c : name) {
+    out += (std::isalnum(c) || c == '-' || c == '_') ? static_cast<char>(c) : '_';
+  }
+  if (out.empty()) out = "instance";
+  return out;
+}
+
+bool IsPrivateDir(const std::string& path) {
+  struct stat st{};
+  if (lstat(path.c_str(), &st) != 0) return false;
+  return S_ISDIR(st.st_mode) && st.st_uid == getuid();
+}
+
+struct Listener {
+  int listenFd;
+  int wakeFd;
+  std::function<void()> onRaise;
+};
+
+void ListenLoop(Listener* l) {
+  for (;;) {
+    pollfd fds[2] = {{l->listenFd, POLLIN, 0}, {l->wakeFd, POLLIN, 0}};
+    int n = poll(fds, 2, -1);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      break;
+    }
+    if (fds[1].revents) break;
+    if (fds[0].revents & POLLIN) {
+      int c = accept4(l->listenFd, nullptr, nullptr, SOCK_CLOEXEC);
+      if (c < 0) continue;
+      char buf[16];
+      pollfd cp{c, POLLIN, 0};
+      if (poll(&cp, 1, 500) > 0) {
+        ssize_t r = read(c, buf, sizeof buf);
+        if (r >= 5 && std::memcmp(buf, "raise", 5) == 0 && l->onRaise) l->onRaise();
+      }
+      close(c);
+    }
+  }
+  delete l;
+}
+
+}  // namespace
+
+std::string InstanceLock::LockFolder() {
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  if (runtime && *runtime) {
+    std::string dir = runtime;
+    mkdir(dir.c_str(), 0700);
+    if (IsPrivateDir(dir)) return dir;
+  }
+  const char* home = std::getenv("HOME");
+  std::string base;
+  if (home && *home) {
+    base = home;
+  } else if (passwd* pw = getpwuid(getuid())) {
+    base = pw->pw_dir;
+  }
+  if (base.empty()) return {};
+  std::string cache = base + "/.cache";
+  mkdir(cache.c_str(), 0700);
+  return IsPrivateDir(cache) ? cache : std::string();
+}
+
+InstanceLock::~InstanceLock() { Release(); }
+
+int InstanceLock::Acquire(const std::string& name, std::function<void()> onRaise) {
+  Release();
+  std::string folder = LockFolder();
+  if (folder.empty()) return -1;
+  std::string stem = folder + "/" + SafeFileName(name);
+  std::string lockPath = stem + ".lock";
+  socketPath_ = stem + ".sock";
+
+  int fd = open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0) return -1;
+  if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    close(fd);
+    if (errno != EWOULDBLOCK) return -1;
+    // Another copy runs: ask it to come to the front.
+    int s = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (s >= 0) {
+      sockaddr_un addr{};
+      addr.sun_family = AF_UNIX;
+      if (socketPath_.size() < sizeof addr.sun_path) {
+        std::memcpy(addr.sun_path, socketPath_.c_str(), socketPath_.size() + 1);
+        if (connect(s, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0) {
+          (void)!write(s, "raise\n", 6);
+        }
+      }
+      close(s);
+    }
+    return 0;
+  }
+  fd_ = fd;
+
+  // We hold the lock, so any socket file left at our path is stale.
+  sockaddr_un addr{};
+  addr.sun_family = AF_UNIX;
+  if (socketPath_.size() >= sizeof addr.sun_path) return 1;
+  unlink(socketPath_.c_str());
+  std::memcpy(addr.sun_path, socketPath_.c_str(), socketPath_.size() + 1);
+  int s = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (s < 0) return 1;
+  mode_t old = umask(077);
+  int bound = bind(s, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+  umask(old);
+  if (bound != 0 || listen(s, 4) != 0 || pipe2(wakeFd_, O_CLOEXEC) != 0) {
+    close(s);
+    return 1;
+  }
+  listenFd_ = s;
+  auto* l = new Listener{listenFd_, wakeFd_[0], std::move(onRaise)};
+  thread_ = new std::thread(ListenLoop, l);
+  return 1;
+}
+
+void InstanceLock::Release() {
+  if (thread_) {
+    auto* t = static_cast<std::thread*>(thread_);
+    (void)!write(wakeFd_[1], "x", 1);
+    t->join();
+    delete t;
+    thread_ = nullptr;
+  }
+  for (int& f : wakeFd_) {
+    if (f >= 0) close(f);
+    f = -1;
+  }
+  if (listenFd_ >= 0) {
+    close(listenFd_);
+    listenFd_ = -1;
+    unlink(socketPath_.c_str());
+  }
+  if (fd_ >= 0) {
+    flock(fd_, LOCK_UN);
+    close(fd_);
+    fd_ = -1;
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,395 @@
+// The game window on SDL2: events translated to the game's key numbers, the cursor, and the
+// present of the 16-bit back buffer through an RGB565 streaming texture.
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/window.h"
+
+namespace platform {
+namespace {
+
+int KeyFromSdl(SDL_Keycode k) {
+  if (k >= SDLK_a && k <= SDLK_z) return 'A' + (k - SDLK_a);
+  if (k >= SDLK_0 && k <= SDLK_9) return '0' + (k - SDLK_0);
+  if (k >= SDLK_F1 && k <= SDLK_F12) return key::F1 + (k - SDLK_F1);
+  switch (k) {
+    case SDLK_RETURN: case SDLK_KP_ENTER: return key::Enter;
+    case SDLK_ESCAPE: return key::Esc;
+    case SDLK_SPACE: return key::Space;
+    case SDLK_BACKSPACE: return key::Back;
+    case SDLK_TAB: return key::Tab;
+    case SDLK_LEFT: return key::Left;
+    case SDLK_UP: return key::Up;
+    case SDLK_RIGHT: return key::Right;
+    case SDLK_DOWN: return key::Down;
+    case SDLK_LSHIFT: case SDLK_RSHIFT: return key::Shift;
+    case SDLK_LCTRL: case SDLK_RCTRL: return key::Ctrl;
+    case SDLK_LALT: case SDLK_RALT: return key::Alt;
+    case SDLK_PAUSE: return key::Pause;
+    case SDLK_PAGEUP: return key::PageUp;
+    case SDLK_PAGEDOWN: return key::PageDown;
+    case SDLK_HOME: return key::Home;
+    case SDLK_END: return key::End;
+    case SDLK_INSERT: return key::Insert;
+    case SDLK_DELETE: return key::Delete;
+    default: return 0;
+  }
+}
+
+// A scripted input feed for unattended runs: TVX_INPUT_SCRIPT holds entries
+// "frame:action[:key]" separated by commas, frame counted in presented frames;
+// actions: key (press and release), down, up, quit.
+struct ScriptEntry {
+  int frame;
+  std::string action;
+  int key;
+};
+
+std::vector<ScriptEntry> ParseScript(const char* text) {
+  std::vector<ScriptEntry> out;
+  if (!text) return out;
+  std::stringstream all(text);
+  std::string item;
+  while (std::getline(all, item, ',')) {
+    ScriptEntry e{0, "", 0};
+    std::stringstream one(item);
+    std::string field;
+    if (!std::getline(one, field, ':')) continue;
+    e.frame = std::atoi(field.c_str());
+    if (!std::getline(one, e.action, ':')) continue;
+    if (std::getline(one, field, ':')) e.key = std::atoi(field.c_str());
+    out.push_back(e);
+  }
+  return out;
+}
+
+class SdlWindow final : public Window {
+public:
+  SdlWindow() {
+    wakeEvent_ = SDL_RegisterEvents(1);
+    script_ = ParseScript(std::getenv("TVX_INPUT_SCRIPT"));
+  }
+  ~SdlWindow() override { Destroy(); }
+
+  bool Create(const WindowSpec& spec) override {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+      std::fprintf(stderr, "video: %s\n", SDL_GetError());
+      return false;
+    }
+    videoStarted_ = true;
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    width_ = spec.width;
+    height_ = spec.height;
+    Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
+    if (spec.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (spec.hidden) flags |= SDL_WINDOW_HIDDEN;
+    if (spec.topmost && !spec.fullScreen) flags |= SDL_WINDOW_ALWAYS_ON_TOP;
+    window_ = SDL_CreateWindow(spec.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               spec.width, spec.height, flags);
+    if (!window_) {
+      std::fprintf(stderr, "window: %s\n", SDL_GetError());
+      return false;
+    }
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+      std::fprintf(stderr, "renderer: %s\n", SDL_GetError());
+      return false;
+    }
+    SDL_RenderSetLogicalSize(renderer_, spec.width, spec.height);
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING,
+                                 spec.width, spec.height);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderPresent(renderer_);
+    return true;
+  }
+
+  void Destroy() override {
+    if (texture_) SDL_DestroyTexture(texture_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    texture_ = nullptr;
+    renderer_ = nullptr;
+    window_ = nullptr;
+    if (videoStarted_) {
+      SDL_QuitSubSystem(SDL_INIT_VIDEO);
+      videoStarted_ = false;
+    }
+  }
+
+  bool IsOpen() const override { return window_ != nullptr; }
+
+  bool PollEvent(Event& out) override {
+    for (;;) {
+      {
+        std::lock_guard<std::mutex> lock(postedMutex_);
+        if (!posted_.empty()) {
+          out = posted_.front();
+          posted_.pop_front();
+          ApplyToState(out);
+          return true;
+        }
+      }
+      SDL_Event e;
+      if (!SDL_PollEvent(&e)) return false;
+      if (Translate(e, out)) {
+        ApplyToState(out);
+        return true;
+      }
+    }
+  }
+
+  void WaitEvent() override {
+    {
+      std::lock_guard<std::mutex> lock(postedMutex_);
+      if (!posted_.empty()) return;
+    }
+    SDL_WaitEventTimeout(nullptr, 100);
+  }
+
+  void PostEvent(const Event& event) override {
+    {
+      std::lock_guard<std::mutex> lock(postedMutex_);
+      posted_.push_back(event);
+    }
+    if (wakeEvent_ != static_cast<Uint32>(-1)) {
+      SDL_Event wake{};
+      wake.type = wakeEvent_;
+      SDL_PushEvent(&wake);
+    }
+  }
+
+  bool KeyDown(int k) override { return k > 0 && k < 256 && keys_[k]; }
+
+  void MousePosition(int& x, int& y) override {
+    x = mouseX_;
+    y = mouseY_;
+  }
+  void ShowCursor(bool show) override { SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE); }
+  void ConfineCursor(bool confine) override {
+    if (window_) SDL_SetWindowGrab(window_, confine ? SDL_TRUE : SDL_FALSE);
+  }
+  void WarpMouse(int x, int y) override {
+    if (window_) SDL_WarpMouseInWindow(window_, x, y);
+  }
+  void Raise() override {
+    if (!window_) return;
+    SDL_RestoreWindow(window_);
+    SDL_RaiseWindow(window_);
+  }
+  void Minimise() override {
+    if (window_) SDL_MinimizeWindow(window_);
+  }
+  void DesktopSize(int& w, int& h) override {
+    SDL_DisplayMode mode;
+    if (SDL_GetDesktopDisplayMode(0, &mode) == 0) {
+      w = mode.w;
+      h = mode.h;
+    } else {
+      w = width_;
+      h = height_;
+    }
+  }
+  void ClientOrigin(int& x, int& y) override {
+    x = y = 0;
+    if (window_) SDL_GetWindowPosition(window_, &x, &y);
+  }
+
+  void Present(const uint16_t* pixels, int width, int height, int pitchPixels,
+               bool vsync) override {
+    RunScript();
+    if (!renderer_ || !texture_) return;
+    if (vsync != vsync_) {
+      SDL_RenderSetVSync(renderer_, vsync ? 1 : 0);
+      vsync_ = vsync;
+    }
+    if (width == width_ && height == height_) {
+      SDL_UpdateTexture(texture_, nullptr, pixels, pitchPixels * 2);
+    }
+    Redraw();
+    frames_++;
+  }
+
+  void WaitVerticalBlank() override {}
+
+private:
+  void Redraw() {
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+  }
+
+  void RunScript() {
+    while (scriptPos_ < script_.size() && script_[scriptPos_].frame <= frames_) {
+      const ScriptEntry& s = script_[scriptPos_++];
+      Event e;
+      e.key = s.key;
+      if (s.action == "key" || s.action == "down") {
+        e.type = EventType::KeyDown;
+        PostEvent(e);
+      }
+      if (s.action == "key" || s.action == "up") {
+        e.type = EventType::KeyUp;
+        if (s.action == "key") {
+          // Held for one frame, so that per-frame key polls see it.
+          heldRelease_.push_back({frames_ + 2, s.key});
+        } else {
+          PostEvent(e);
+        }
+      }
+      if (s.action == "quit") {
+        e.type = EventType::Close;
+        PostEvent(e);
+      }
+    }
+    for (size_t i = 0; i < heldRelease_.size();) {
+      if (heldRelease_[i].first <= frames_) {
+        Event up;
+        up.type = EventType::KeyUp;
+        up.key = heldRelease_[i].second;
+        PostEvent(up);
+        heldRelease_.erase(heldRelease_.begin() + static_cast<long>(i));
+      } else {
+        ++i;
+      }
+    }
+  }
+
+  void ApplyToState(const Event& e) {
+    switch (e.type) {
+      case EventType::KeyDown:
+      case EventType::SysKeyDown:
+        if (e.key > 0 && e.key < 256) keys_[e.key] = true;
+        break;
+      case EventType::KeyUp:
+        if (e.key > 0 && e.key < 256) keys_[e.key] = false;
+        break;
+      case EventType::MouseMove:
+      case EventType::MouseDown:
+      case EventType::MouseDoubleClick:
+        mouseX_ = e.x;
+        mouseY_ = e.y;
+        break;
+      case EventType::Deactivate:
+        // Keys released while we are away never reach us.
+        std::memset(keys_, 0, sizeof keys_);
+        break;
+      default:
+        break;
+    }
+  }
+
+  bool Translate(const SDL_Event& e, Event& out) {
+    out = Event{};
+    switch (e.type) {
+      case SDL_QUIT:
+        out.type = EventType::Close;
+        return true;
+      case SDL_KEYDOWN: {
+        int k = KeyFromSdl(e.key.keysym.sym);
+        if (!k) return false;
+        bool alt = (e.key.keysym.mod & KMOD_ALT) != 0;
+        out.type = (alt || k == key::Alt) ? EventType::SysKeyDown : EventType::KeyDown;
+        out.key = k;
+        out.repeat = e.key.repeat != 0;
+        return true;
+      }
+      case SDL_KEYUP: {
+        int k = KeyFromSdl(e.key.keysym.sym);
+        if (!k) return false;
+        out.type = EventType::KeyUp;
+        out.key = k;
+        return true;
+      }
+      case SDL_MOUSEMOTION:
+        out.type = EventType::MouseMove;
+        out.x = e.motion.x;
+        out.y = e.motion.y;
+        return true;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP: {
+        int b = e.button.button == SDL_BUTTON_LEFT ? 1 : e.button.button == SDL_BUTTON_RIGHT ? 2 : 0;
+        if (!b) return false;
+        out.button = b;
+        out.x = e.button.x;
+        out.y = e.button.y;
+        if (e.type == SDL_MOUSEBUTTONUP) {
+          out.type = EventType::MouseUp;
+        } else {
+          // The second press of a double-click arrives as the double-click alone.
+          out.type = (e.button.clicks >= 2 && (e.button.clicks % 2) == 0)
+                         ? EventType::MouseDoubleClick
+                         : EventType::MouseDown;
+        }
+        return true;
+      }
+      case SDL_WINDOWEVENT:
+        switch (e.window.event) {
+          case SDL_WINDOWEVENT_SHOWN:
+          case SDL_WINDOWEVENT_FOCUS_GAINED:
+          case SDL_WINDOWEVENT_RESTORED:
+            if (active_) return false;
+            active_ = true;
+            out.type = EventType::Activate;
+            return true;
+          case SDL_WINDOWEVENT_FOCUS_LOST:
+          case SDL_WINDOWEVENT_MINIMIZED:
+            if (!active_) return false;
+            active_ = false;
+            out.type = EventType::Deactivate;
+            return true;
+          case SDL_WINDOWEVENT_MOVED:
+            out.type = EventType::Move;
+            out.x = e.window.data1;
+            out.y = e.window.data2;
+            return true;
+          case SDL_WINDOWEVENT_EXPOSED:
+          case SDL_WINDOWEVENT_SIZE_CHANGED:
+            if (renderer_ && texture_) Redraw();
+            out.type = EventType::Paint;
+            return true;
+          case SDL_WINDOWEVENT_CLOSE:
+            out.type = EventType::Close;
+            return true;
+          default:
+            return false;
+        }
+      default:
+        return false;  // wake-ups and everything else
+    }
+  }
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  bool videoStarted_ = false;
+  int width_ = 800, height_ = 600;
+  bool vsync_ = false;
+  bool active_ = false;
+  bool keys_[256] = {};
+  int mouseX_ = 0, mouseY_ = 0;
+  Uint32 wakeEvent_ = static_cast<Uint32>(-1);
+  std::mutex postedMutex_;
+  std::deque<Event> posted_;
+  std::vector<ScriptEntry> script_;
+  size_t scriptPos_ = 0;
+  int frames_ = 0;
+  std::vector<std::pair<int, int>> heldRelease_;
+};
+
+}  // namespace
+
+std::unique_ptr<Window> MakeSdlWindow() { return std::make_unique<SdlWindow>(); }
+
+}  // namespace platform
