@@ -1,0 +1,8 @@
+#include "game/sounds.h"
+
+#include "engine/elSound.h"
+
+void LoadSounds() {
+  ShotSound = elSound::LoadObject("SOUND/SHOT.WAV", 3);
+  BlastSound = elSound::LoadObject("SOUND/BOM.WAV", 3);
+}
