@@ -61,6 +61,8 @@ inline int32_t HardwareStretch = 0;
 inline platform::Rect WindowRect{0, 0, 800, 600};  // where the back buffer is presented
 inline int32_t KeyColor = 0;      // COLORREF of the key of later loads (0 black)
 inline int32_t KeyCornerFlag = 0; // 1: later loads key on their top-left pixel
+// Test setting: Screen gives the back buffer the 5-5-5 format instead of 5-6-5.
+inline int32_t ScreenFormat555 = 0;
 
 // The clip rectangle of every Put-family blit.
 inline platform::Rect PlayArea{0, 0, 800, 600};
@@ -77,6 +79,8 @@ void ReleaseObject(int slot);
 int SwapObject(const std::string& name, int slot, int memoryKind);
 int Restore();
 int End();
+// Reload of a picture-pack slot (source 1) during Restore; the picture-pack code sets it.
+inline int (*PackReloader)(const std::string& name, int slot, int memoryKind) = nullptr;
 
 // Colour keys (colours are COLORREF 0x00BBGGRR; -1 = the surface's top-left pixel).
 void SetColorKey(int32_t color);
@@ -179,9 +183,8 @@ void LoadFade(const std::string& name);
 void LoadViewer(const std::string& name, const std::string& tileName, int height);
 void ToggleViewer();
 
-// The pseudo-random source of the noise table and the jitter transitions: the shared one,
-// 0..32767. The game points it at its own generator; until then it is std::rand.
-inline int (*RandomSource)() = nullptr;
+// The pseudo-random source of the noise table and the jitter transitions: the shared one of
+// engine/random.h, 0..32767.
 int Random();
 
 }  // namespace elDraw

@@ -1,0 +1,308 @@
+// Screen set-up, the object table and its loaders, colour keys, restore and release.
+#include "engine/elDraw.h"
+
+#include "engine/elSound.h"
+#include "engine/elSystem.h"
+#include "platform/bitmap.h"
+#include "platform/window.h"
+
+namespace elDraw {
+namespace {
+
+constexpr int MaxSurfaceSide = 16384;
+
+const char* const EngineSlotNames[4] = {"内部用１", "内部用２", "内部用３", "内部用４"};
+
+void ClearSlot(DrawObject& slot) {
+  slot.surface.reset();
+  slot.name.clear();
+  slot.source = 0;
+  slot.memoryKind = 2;
+  slot.colorKey = 0;
+  slot.width = 0;
+  slot.height = 0;
+}
+
+// Length of a name in characters (UTF-8 code points).
+size_t NameLength(const std::string& name) {
+  size_t n = 0;
+  for (unsigned char c : name)
+    if ((c & 0xC0) != 0x80) ++n;
+  return n;
+}
+
+// The first free slot from 4 on, claimed under the name, or -1.
+int ClaimSlot(const std::string& name) {
+  for (int i = FirstPictureSlot; i < ObjectCount; ++i) {
+    DrawObject& slot = ObjectTable[i];
+    if (slot.name.empty()) {
+      slot.name = name;
+      slot.source = 0;
+      slot.memoryKind = 2;
+      return i;
+    }
+  }
+  return -1;
+}
+
+std::unique_ptr<platform::Surface> MakeSurface(int width, int height) {
+  if (width <= 0 || height <= 0 || width > MaxSurfaceSide || height > MaxSurfaceSide)
+    return nullptr;
+  return std::make_unique<platform::Surface>(width, height);
+}
+
+// Step 5 of the loaders: key the surface on KeyColor, or on its corner.
+void KeySlot(DrawObject& slot) {
+  if (KeyCornerFlag) {
+    SetSurfaceKey(slot.surface.get(), -1);
+    slot.colorKey = -1;
+  } else {
+    SetSurfaceKey(slot.surface.get(), KeyColor);
+    slot.colorKey = KeyColor;
+  }
+}
+
+// Steps 3 to 5 of the loaders into an already named slot. False when no picture came.
+bool LoadIntoSlot(DrawObject& slot, const std::string& name, int memoryKind) {
+  const std::filesystem::path path = elSystem::GamePath(name);
+  int width = 0, height = 0;
+  slot.surface = LoadBitmap(path.string(), width, height, memoryKind);
+  // There are no module resources to fall back on (step 4): a missing file ends here.
+  if (!slot.surface) return false;
+  slot.width = static_cast<uint16_t>(width);
+  slot.height = static_cast<uint16_t>(height);
+  KeySlot(slot);
+  return true;
+}
+
+}  // namespace
+
+platform::Surface* ObjectSurface(int slot) {
+  if (slot < 0 || slot >= ObjectCount) return nullptr;
+  return ObjectTable[slot].surface.get();
+}
+
+platform::Surface* BackBufferSurface() { return BackBuffer.get(); }
+
+int Screen(int width, int height, int mode) {
+  static const char* const Title = "elDraw::Screen";
+  // 1.
+  DisplayDevice = 0;
+  BackBuffer.reset();
+  elSystem::ErrorFlag = 0;
+  // 2.
+  ScreenWidth = width;
+  ScreenHeight = height;
+  SetArea(0, 0, width, height);
+  // 3. Our device is always there, and it can do what the enumeration looks for.
+  DisplayDevice = 1;
+  DeviceEnumerated = 1;
+  // 4, 5: every surface lives in memory; there is no cooperative level to set.
+  (void)mode;
+  // 6. No real mode switch: full screen scales the picture onto the desktop.
+  if (!elSystem::FullScreen) DisplayDepth = elSystem::GetColorBits();
+  // 7 to 9. The primary surface is the window's display.
+  BackBuffer = MakeSurface(width, height);
+  if (!BackBuffer) return elSystem::Error(Title, "裏画面が生成できません", 0);
+  // 10, 11.
+  static const char* const SlotErrors[4] = {
+      "Bufferスプライトが生成できません", "Screenスプライトが生成できません",
+      "Fontスプライトが生成できません", "Fontバッファスプライトが生成できません"};
+  for (int i = 0; i < FirstPictureSlot; ++i) {
+    DrawObject& slot = ObjectTable[i];
+    ClearSlot(slot);
+    slot.surface = MakeSurface(width, height);
+    if (!slot.surface) return elSystem::Error(Title, SlotErrors[i], 0);
+    SetSurfaceKey(slot.surface.get(), 0);
+    slot.name = EngineSlotNames[i];
+    slot.width = static_cast<uint16_t>(width);
+    slot.height = static_cast<uint16_t>(height);
+  }
+  // 12.
+  HardwareStretch = 1;
+  // 13.
+  if (ScreenFormat555) SetPixelFormat(0x7C00, 0x03E0, 0x001F);
+  else SetPixelFormat(0xF800, 0x07E0, 0x001F);
+  BuildSineTable();
+  if (elSystem::GetColorBits() == 16) BuildColorTables();
+  else ClearColorTables();
+  // 14.
+  for (int i = FirstPictureSlot; i < ObjectCount; ++i) ClearSlot(ObjectTable[i]);
+  // 15.
+  ViewerPicture = 0;
+  ViewerTiles = 0;
+  PresentSource = {0, 0, width, height};
+  // 16.
+  WindowRect = {elSystem::WindowX, elSystem::WindowY, elSystem::WindowX + width,
+                elSystem::WindowY + height};
+  // 17.
+  elSound::Init();
+  elSound::InitMidi();
+  elSystem::Reset();
+  InitFont();
+  elSystem::InitJoystick();
+  if (elSystem::MouseClipOn) elSystem::ClipMouse();
+  return 1;
+}
+
+void SetArea(int left, int top, int right, int bottom) { PlayArea = {left, top, right, bottom}; }
+
+void SetColorBits(int depth, int firstFallback, int secondFallback) {
+  DisplayDepth = depth;
+  FallbackDepths[0] = firstFallback;
+  FallbackDepths[1] = secondFallback;
+}
+
+std::unique_ptr<platform::Surface> LoadBitmap(const std::string& path, int& width, int& height,
+                                              int /*memoryKind*/) {
+  std::optional<platform::Image> image = platform::LoadBmpFile(path);
+  if (!image) return nullptr;
+  std::unique_ptr<platform::Surface> surface = MakeSurface(image->width, image->height);
+  if (!surface) return nullptr;
+  width = image->width;
+  height = image->height;
+  const uint32_t* src = image->pixels.data();
+  for (int y = 0; y < image->height; ++y) {
+    uint16_t* row = surface->Row(y);
+    for (int x = 0; x < image->width; ++x) row[x] = RgbToPixel(*src++);
+  }
+  return surface;
+}
+
+int32_t ColorMatch(platform::Surface* surface, int32_t color) {
+  if (surface == nullptr) return -1;
+  platform::LockedPixels px;
+  if (!platform::Lock(*surface, px)) return -1;
+  int32_t value;
+  if (color != -1) value = ColorToPixel(static_cast<uint32_t>(color));
+  else value = px.width > 0 && px.height > 0 ? px.pixels[0] : 0;
+  platform::Unlock(*surface);
+  return value;
+}
+
+void SetSurfaceKey(platform::Surface* surface, int32_t color) {
+  if (surface == nullptr) return;
+  const int32_t value = ColorMatch(surface, color);
+  if (value < 0) {
+    surface->hasColorKey = false;  // the surface could not be read: no key
+    return;
+  }
+  surface->SetColorKey(static_cast<uint16_t>(value));
+}
+
+int LoadObject(const std::string& name, int memoryKind) {
+  static const char* const Title = "elDraw::LoadObject";
+  if (NameLength(name) > MaxNameLength)
+    return elSystem::Error(Title, "ファイル名またはリソース名が長すぎます", 0);
+  const int index = ClaimSlot(name);
+  if (index < 0) return elSystem::Error(Title, "オブジェクト数が多過ぎます", 0);
+  if (!LoadIntoSlot(ObjectTable[index], name, memoryKind))
+    return elSystem::Error(Title, "BMPファイルを読み込めません", 0);
+  return index;
+}
+
+int CreateObject(int width, int height, int /*memoryKind*/) {
+  static const char* const Title = "elDraw::CreateObject";
+  const int index = ClaimSlot("*");
+  if (index < 0) return elSystem::Error(Title, "オブジェクト数が多過ぎます", 0);
+  DrawObject& slot = ObjectTable[index];
+  slot.width = static_cast<uint16_t>(width);
+  slot.height = static_cast<uint16_t>(height);
+  slot.surface = MakeSurface(width, height);
+  if (!slot.surface) return elSystem::Error(Title, "スプライトを作成できません", 0);
+  KeySlot(slot);
+  return index;
+}
+
+void ReleaseObject(int slot) {
+  if (slot < 0 || slot >= ObjectCount) return;
+  DrawObject& object = ObjectTable[slot];
+  object.surface.reset();
+  object.name.clear();
+  object.colorKey = 0;
+  object.width = 0;
+  object.height = 0;
+}
+
+int SwapObject(const std::string& name, int slot, int memoryKind) {
+  static const char* const Title = "elDraw::SwapObject";
+  if (NameLength(name) > MaxNameLength)
+    return elSystem::Error(Title, "ファイル名またはリソース名が長すぎます", 0);
+  // Only picture slots: the engine's own surfaces 0 to 3 are not to be replaced.
+  if (slot < FirstPictureSlot || slot >= ObjectCount)
+    return elSystem::Error(Title, "BMPファイルを読み込めません", 0);
+  DrawObject& object = ObjectTable[slot];
+  object.surface.reset();
+  object.name = name;
+  object.source = 0;
+  object.memoryKind = 2;
+  object.width = 0;
+  object.height = 0;
+  if (!LoadIntoSlot(object, name, memoryKind))
+    return elSystem::Error(Title, "BMPファイルを読み込めません", 0);
+  return 1;
+}
+
+int Restore() {
+  // 1, 2. The display itself cannot be lost; the back buffer and slots 0 to 3 come back
+  // without their contents mattering.
+  if (BackBuffer && BackBuffer->lost) BackBuffer->Restore();
+  for (int i = 0; i < FirstPictureSlot; ++i) {
+    platform::Surface* s = ObjectTable[i].surface.get();
+    if (s && s->lost) s->Restore();
+  }
+  // 3. Pictures are reloaded into their own slots.
+  for (int i = FirstPictureSlot; i < ObjectCount; ++i) {
+    DrawObject& object = ObjectTable[i];
+    if (object.name.empty() || !object.surface || !object.surface->lost) continue;
+    object.surface->Restore();
+    if (object.name == "*") continue;
+    SetColorKey(object.colorKey);
+    const std::string name = object.name;
+    if (object.source == 1) {
+      if (PackReloader) PackReloader(name, i, object.memoryKind);
+    } else {
+      SwapObject(name, i, object.memoryKind);
+    }
+  }
+  return 1;
+}
+
+int End() {
+  if (DisplayDevice) {
+    for (int i = 0; i < ObjectCount; ++i) ClearSlot(ObjectTable[i]);
+    BackBuffer.reset();
+    DisplayDevice = 0;
+  }
+  if (elSystem::FullScreen || elSystem::PopupWindow) platform::GetWindow().Minimise();
+  return 1;
+}
+
+void SetColorKey(int32_t color) {
+  KeyColor = color;
+  KeyCornerFlag = 0;
+}
+
+void KeyFromCorner() { KeyCornerFlag = 1; }
+
+void SetObjectKey(int slot, int32_t color) {
+  if (slot < 0 || slot >= ObjectCount) return;
+  ObjectTable[slot].colorKey = color;
+  SetSurfaceKey(ObjectTable[slot].surface.get(), color);
+}
+
+void CornerObjectKey(int slot) {
+  if (slot < 0 || slot >= ObjectCount) return;
+  ObjectTable[slot].colorKey = -1;
+  SetSurfaceKey(ObjectTable[slot].surface.get(), -1);
+}
+
+void CopyObjectKey(int destinationSlot, int sourceSlot) {
+  platform::Surface* dst = ObjectSurface(destinationSlot);
+  platform::Surface* src = ObjectSurface(sourceSlot);
+  if (!dst || !src) return;
+  dst->hasColorKey = src->hasColorKey;
+  dst->colorKey = src->colorKey;
+}
+
+}  // namespace elDraw
