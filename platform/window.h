@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -131,6 +132,8 @@ public:
   int lastWidth_ = 0, lastHeight_ = 0;
   std::vector<uint16_t> lastFrame_;  // the last presented frame, width * height
   std::vector<Event> queue_;
+  // Called after every present with the number of presents so far (tests script input).
+  std::function<void(int)> onPresent;
 };
 
 HeadlessWindow* GetHeadlessWindow();  // nullptr unless the headless backend runs

@@ -7,6 +7,10 @@ namespace platform {
 bool HeadlessWindow::Create(const WindowSpec& s) {
   spec = s;
   open_ = true;
+  // A shown window counts as activated.
+  Event shown;
+  shown.type = EventType::Activate;
+  queue_.push_back(shown);
   return true;
 }
 
@@ -39,6 +43,7 @@ void HeadlessWindow::Present(const uint16_t* pixels, int width, int height, int 
     std::copy_n(pixels + static_cast<size_t>(y) * pitchPixels, width,
                 lastFrame_.begin() + static_cast<size_t>(y) * width);
   }
+  if (onPresent) onPresent(presents_);
 }
 
 void HeadlessWindow::Reset() {

@@ -112,6 +112,13 @@ public:
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     SDL_RenderPresent(renderer_);
+    // A shown window counts as activated until a window manager says otherwise.
+    active_ = !spec.hidden;
+    if (active_) {
+      Event shown;
+      shown.type = EventType::Activate;
+      PostEvent(shown);
+    }
     return true;
   }
 
