@@ -9,13 +9,6 @@ int InitFont() { return 1; }
 void FreeFont() {}
 }  // namespace elDraw
 
-namespace elSound {
-int Init() { return 0; }
-void Release() {}
-int LoadObject(const std::string&, int) { return -1; }
-void Play(int, int) {}
-}  // namespace elSound
-
 namespace elSystem {
 int InitJoystick() { return 1; }
 }  // namespace elSystem

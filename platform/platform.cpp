@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "platform/audio.h"
 #include "platform/window.h"
 
 namespace platform {
@@ -22,6 +23,7 @@ bool gSdlStarted = false;
 void Init(Backend backend) {
   Shutdown();
   gBackend = backend;
+  InitAudio();
   if (backend == Backend::Sdl) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_EVENTS) == 0) gSdlStarted = true;
@@ -32,6 +34,7 @@ void Init(Backend backend) {
 }
 
 void Shutdown() {
+  ShutdownAudio();
   if (gWindow) {
     gWindow->Destroy();
     gWindow.reset();
