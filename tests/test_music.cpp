@@ -1,0 +1,324 @@
+// MIDI music: the engine's play, stop, close and loop rules over a fake player, and the
+// FluidSynth player rendering a small generated song to its end.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/elSound.h"
+#include "engine/elSystem.h"
+#include "platform/files.h"
+#include "platform/music.h"
+#include "platform/platform.h"
+#include "platform/window.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A Standard MIDI File, format 0, 96 ticks per quarter, 120 beats per minute: one middle C
+// held for `quarters` quarter notes, then the end of the track.
+std::vector<uint8_t> TinySong(int quarters) {
+  const uint32_t len = 96u * uint32_t(quarters);
+  std::vector<uint8_t> track = {0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20,  // tempo 500000 us
+                                0x00, 0xC0, 0x00,                          // piano
+                                0x00, 0x90, 0x3C, 0x64};                   // note on
+  // delta time as a variable-length quantity
+  std::vector<uint8_t> vlq;
+  uint32_t v = len;
+  vlq.insert(vlq.begin(), uint8_t(v & 0x7F));
+  while (v >>= 7) vlq.insert(vlq.begin(), uint8_t(0x80 | (v & 0x7F)));
+  track.insert(track.end(), vlq.begin(), vlq.end());
+  track.insert(track.end(), {0x80, 0x3C, 0x40, 0x00, 0xFF, 0x2F, 0x00});
+  std::vector<uint8_t> file = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0, 96,
+                               'M', 'T', 'r', 'k'};
+  const uint32_t n = uint32_t(track.size());
+  file.insert(file.end(), {uint8_t(n >> 24), uint8_t(n >> 16), uint8_t(n >> 8), uint8_t(n)});
+  file.insert(file.end(), track.begin(), track.end());
+  return file;
+}
+
+void WriteFile(const fs::path& path, const std::vector<uint8_t>& bytes) {
+  fs::create_directories(path.parent_path());
+  std::ofstream out(path, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+// Takes every waiting event and counts the music ends.
+int DrainMusicEnds(std::vector<int>* values = nullptr) {
+  platform::Event e;
+  int ends = 0;
+  while (platform::GetWindow().PollEvent(e)) {
+    if (e.type != platform::EventType::MusicEnd) continue;
+    ends++;
+    if (values) values->push_back(e.value);
+  }
+  return ends;
+}
+
+class MusicTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    platform::Init(platform::Backend::Headless);
+    folder_ = fs::temp_directory_path() /
+              ("tvx_music_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+               "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder_);
+    WriteFile(folder_ / "MIDI" / "TVX1.MID", TinySong(1));
+    WriteFile(folder_ / "MIDI" / "TVX2.MID", TinySong(1));
+    platform::SetProgramFolder(folder_);
+    platform::SetMusicPlayer(&player_);
+    elSound::InitMidi();
+    DrainMusicEnds();
+  }
+  void TearDown() override {
+    platform::SetMusicPlayer(nullptr);
+    platform::SetProgramFolder({});
+    fs::remove_all(folder_);
+  }
+  std::string Open(const std::string& name) const {
+    return "open \"" + (folder_ / name).string() + "\" type sequencer alias midi";
+  }
+  // The window procedure's part: every waiting music end goes to the handler.
+  void Dispatch() {
+    std::vector<int> values;
+    DrainMusicEnds(&values);
+    for (int v : values) elSound::MidiNotifyMessage(v);
+  }
+
+  fs::path folder_;
+  platform::FakeMusicPlayer player_;
+};
+
+TEST_F(MusicTest, PlayOpensSeeksAndPlaysWithNotify) {
+  elSound::PlayMidi("MIDI/TVX1.MID", 1);
+  EXPECT_EQ(player_.log, (std::vector<std::string>{Open("MIDI/TVX1.MID"), "seek midi to start",
+                                                   "play midi notify"}));
+  EXPECT_EQ(elSound::MidiOpen, 1);
+  EXPECT_EQ(elSound::MidiLoop, 1);
+  EXPECT_EQ(elSound::MidiStatus(), "playing");
+}
+
+TEST_F(MusicTest, SecondPlayStopsAndClosesTheFirst) {
+  elSound::PlayMidi("MIDI/TVX1.MID", 1);
+  elSound::PlayMidi("MIDI/TVX2.MID", 0);
+  EXPECT_EQ(player_.log,
+            (std::vector<std::string>{Open("MIDI/TVX1.MID"), "seek midi to start",
+                                      "play midi notify", "stop midi", "close midi",
+                                      Open("MIDI/TVX2.MID"), "seek midi to start",
+                                      "play midi notify"}));
+  EXPECT_EQ(player_.file, folder_ / "MIDI" / "TVX2.MID");
+  EXPECT_EQ(elSound::MidiLoop, 0);
+}
+
+TEST_F(MusicTest, StopTwiceSendsTheCommandsOnce) {
+  elSound::PlayMidi("MIDI/TVX1.MID", 1);
+  player_.log.clear();
+  elSound::StopMidi();
+  elSound::StopMidi();
+  EXPECT_EQ(player_.log, (std::vector<std::string>{"stop midi", "close midi"}));
+  EXPECT_EQ(elSound::MidiOpen, 0);
+  EXPECT_EQ(elSound::MidiStatus(), "");
+}
+
+TEST_F(MusicTest, CloseMidiSendsEvenWhenClosedAndKeepsTheFlag) {
+  elSound::CloseMidi();
+  EXPECT_EQ(player_.log, (std::vector<std::string>{"stop midi", "close midi"}));
+  EXPECT_EQ(elSound::MidiOpen, 0);
+  elSound::PlayMidi("MIDI/TVX1.MID", 1);
+  elSound::CloseMidi();
+  EXPECT_EQ(elSound::MidiOpen, 1);
+  EXPECT_EQ(elSound::MidiStatus(), "");
+}
+
+TEST_F(MusicTest, LoopingSongRestartsOnEachNaturalEnd) {
+  elSound::PlayMidi("MIDI/TVX1.MID", 1);
+  for (int round = 0; round < 3; ++round) {
+    player_.log.clear();
+    player_.EndSong();
+    EXPECT_EQ(elSound::MidiStatus(), "stopped");
+    Dispatch();
+    EXPECT_EQ(player_.log, (std::vector<std::string>{"seek midi to start", "play midi notify"}));
+    EXPECT_EQ(elSound::MidiStatus(), "playing");
+    EXPECT_EQ(elSound::MidiEnded, 1);
+  }
+}
+
+TEST_F(MusicTest, SongWithoutLoopClosesAtItsEnd) {
+  elSound::PlayMidi("MIDI/TVX1.MID", 1);
+  elSound::EndMidiLoop();
+  player_.log.clear();
+  player_.EndSong();
+  Dispatch();
+  EXPECT_EQ(player_.log, (std::vector<std::string>{"stop midi", "close midi"}));
+  EXPECT_EQ(elSound::MidiOpen, 0);
+  EXPECT_EQ(elSound::MidiEnded, 1);
+}
+
+// Only a natural end, while the device is open and says "stopped", restarts the song.
+TEST_F(MusicTest, OnlyANaturalEndWhileStoppedRestarts) {
+  struct Case {
+    const char* what;
+    int code;
+    bool stopFirst;     // the boss defeat: StopMidi before the message is handled
+    bool stillPlaying;  // the message arrives while the song plays again
+    bool restarts;
+  } cases[] = {
+      {"natural end", platform::MusicEndNatural, false, false, true},
+      {"superseded", 2, false, false, false},
+      {"aborted", 4, false, false, false},
+      {"failure", 8, false, false, false},
+      {"natural end after StopMidi", platform::MusicEndNatural, true, false, false},
+      {"natural end while playing", platform::MusicEndNatural, false, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    elSound::InitMidi();
+    elSound::PlayMidi("MIDI/TVX1.MID", 1);
+    player_.EndSong();
+    DrainMusicEnds();
+    if (c.stopFirst) elSound::StopMidi();
+    if (c.stillPlaying) player_.Play();
+    player_.log.clear();
+    elSound::MidiNotifyMessage(c.code);
+    const bool restarted = !player_.log.empty() && player_.log.back() == "play midi notify" &&
+                           player_.log.front() == "seek midi to start";
+    EXPECT_EQ(restarted, c.restarts);
+    if (!c.restarts) {
+      EXPECT_TRUE(player_.log.empty());
+    }
+    elSound::StopMidi();
+  }
+}
+
+TEST_F(MusicTest, MissingFileLeavesTheStageSilent) {
+  elSound::PlayMidi("MIDI/NOSUCH.MID", 1);
+  EXPECT_EQ(elSound::MidiOpen, 1);
+  EXPECT_EQ(elSound::MidiStatus(), "");
+  player_.EndSong();  // nothing plays, so nothing can end
+  EXPECT_EQ(DrainMusicEnds(), 0);
+  elSound::MidiNotifyMessage(platform::MusicEndNatural);
+  player_.log.clear();
+  elSound::StopMidi();
+  EXPECT_EQ(player_.log, (std::vector<std::string>{"stop midi", "close midi"}));
+  EXPECT_EQ(elSound::MidiOpen, 0);
+}
+
+TEST_F(MusicTest, StopBeforeTheEndPostsNoEvent) {
+  elSound::PlayMidi("MIDI/TVX1.MID", 1);
+  elSound::StopMidi();
+  player_.EndSong();
+  EXPECT_EQ(DrainMusicEnds(), 0);
+  EXPECT_EQ(player_.endEvents, 0);
+}
+
+// ---------------------------------------------------------------- the real synthesiser
+
+class FluidMusicTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    platform::Init(platform::Backend::Headless);
+    DrainMusicEnds();
+    if (platform::FindSoundFont().empty()) GTEST_SKIP() << "no sound font installed";
+    file_ = fs::temp_directory_path() /
+            ("tvx_fluid_" + std::string(
+                                ::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+             ".mid");
+    WriteFile(file_, TinySong(1));  // half a second
+    player_.SetAttachToMixer(false);
+    ASSERT_TRUE(player_.HasSynth());
+  }
+  void TearDown() override {
+    if (!file_.empty()) fs::remove(file_);
+  }
+  // Renders up to `seconds` of audio in blocks; returns the peak sample and the number of
+  // frames rendered before the player stopped (or all of them).
+  int Render(double seconds, int& framesUntilStop) {
+    std::vector<int16_t> block(2 * 512);
+    int peak = 0;
+    framesUntilStop = -1;
+    const int total = int(seconds * platform::kMixRate);
+    for (int done = 0; done < total; done += 512) {
+      player_.Render(block.data(), 512, platform::kMixRate);
+      for (int16_t s : block) peak = std::max(peak, std::abs(int(s)));
+      if (framesUntilStop < 0 && player_.Mode() == platform::MusicMode::Stopped)
+        framesUntilStop = done + 512;
+    }
+    return peak;
+  }
+
+  fs::path file_;
+  platform::FluidMusicPlayer player_;
+};
+
+TEST_F(FluidMusicTest, TinySongPlaysToItsEndAndPostsOneEndEvent) {
+  ASSERT_TRUE(player_.Open(file_));
+  EXPECT_EQ(player_.Mode(), platform::MusicMode::Stopped);
+  player_.SeekToStart();
+  player_.Play();
+  EXPECT_EQ(player_.Mode(), platform::MusicMode::Playing);
+  int stoppedAt = 0;
+  const int peak = Render(3.0, stoppedAt);
+  EXPECT_GT(peak, 500) << "the note was not heard";
+  ASSERT_GT(stoppedAt, 0) << "the song never ended";
+  EXPECT_GE(stoppedAt, platform::kMixRate * 4 / 10);  // the note lasts half a second
+  EXPECT_LE(stoppedAt, platform::kMixRate * 15 / 10);
+  std::vector<int> values;
+  EXPECT_EQ(DrainMusicEnds(&values), 1);
+  EXPECT_EQ(values, std::vector<int>{platform::MusicEndNatural});
+  EXPECT_EQ(player_.EndEvents(), 1);
+
+  // Played again from the start, it ends again, once more.
+  player_.SeekToStart();
+  player_.Play();
+  Render(3.0, stoppedAt);
+  EXPECT_GT(stoppedAt, platform::kMixRate * 4 / 10);
+  EXPECT_EQ(DrainMusicEnds(), 1);
+}
+
+TEST_F(FluidMusicTest, StopAndCloseEndThePlayWithoutAnEvent) {
+  ASSERT_TRUE(player_.Open(file_));
+  player_.Play();
+  int stoppedAt = 0;
+  Render(0.1, stoppedAt);
+  player_.Stop();
+  EXPECT_EQ(player_.Mode(), platform::MusicMode::Stopped);
+  player_.Close();
+  EXPECT_EQ(player_.Mode(), platform::MusicMode::NotReady);
+  const int tail = Render(2.0, stoppedAt);
+  EXPECT_LT(tail, 200) << "music went on after the stop";
+  EXPECT_EQ(DrainMusicEnds(), 0);
+}
+
+TEST_F(FluidMusicTest, FilesThatAreNotMidiDoNotOpen) {
+  const fs::path bad = file_.string() + ".txt";
+  WriteFile(bad, {'M', 'T', 'h', 'x', 0, 0, 0, 6, 0, 0, 0, 1, 0, 96});
+  EXPECT_FALSE(player_.Open(bad));
+  EXPECT_FALSE(player_.Open(file_.string() + ".missing"));
+  EXPECT_EQ(player_.Mode(), platform::MusicMode::NotReady);
+  fs::remove(bad);
+}
+
+TEST(FluidMusicNoFont, WithoutASoundFontTheMusicStaysSilent) {
+  platform::Init(platform::Backend::Headless);
+  platform::FluidMusicPlayer player;
+  player.SetAttachToMixer(false);
+  player.SetSoundFontCandidates({"/nonexistent/none.sf2"});
+  const fs::path file = fs::temp_directory_path() / "tvx_fluid_nofont.mid";
+  WriteFile(file, TinySong(1));
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(player.Open(file));
+  EXPECT_FALSE(player.Open(file));  // the warning is given once
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  std::vector<int16_t> block(2 * 256, 1234);
+  player.Render(block.data(), 256, platform::kMixRate);
+  for (int16_t s : block) ASSERT_EQ(s, 0);
+  fs::remove(file);
+}
+
+}  // namespace
