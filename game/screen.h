@@ -11,6 +11,16 @@ constexpr int PlayTop = 0;       // first row of the play field
 constexpr int PlayBottom = 480;  // row below the play field
 constexpr bool FullScreen = false;
 constexpr int YShift = -60;      // most screen y positions move up by this much
+// Scenes and backgrounds.
+constexpr int ScenePictureY = 0;  // title, course select, closing picture
+constexpr int GreetingY = 190;    // the ending's greeting
+constexpr int CreditTopY = 180;   // first of the seven credit lines
+constexpr int ParadeY = 90;       // the ending's boss parade
+constexpr int StarEntryTop = 0;   // a returning star's row is this + rand() % 480
+constexpr int Back1Row = 1;       // rows of the horizontal layers
+constexpr int Back2Row = 0;
+constexpr int Back1uRow = 0;
+constexpr int ShipStartY = 210;   // keyboard-control start of a new game
 #else
 constexpr bool Is480 = false;
 constexpr int Height = 600;
@@ -18,6 +28,16 @@ constexpr int PlayTop = 60;
 constexpr int PlayBottom = 540;
 constexpr bool FullScreen = true;
 constexpr int YShift = 0;
+// Scenes and backgrounds.
+constexpr int ScenePictureY = 60;
+constexpr int GreetingY = 250;
+constexpr int CreditTopY = 240;
+constexpr int ParadeY = 150;
+constexpr int StarEntryTop = 60;
+constexpr int Back1Row = 61;
+constexpr int Back2Row = 60;
+constexpr int Back1uRow = 60;
+constexpr int ShipStartY = 240;
 #endif
 
 constexpr int Width = 800;
