@@ -1,5 +1,8 @@
 #include "platform/clock.h"
 
+#include <sched.h>
+#include <sys/prctl.h>
+
 #include <cerrno>
 #include <ctime>
 
@@ -31,10 +34,19 @@ void RealClock::SleepMs(uint32_t ms) {
 }
 
 void RealClock::SleepUntil(uint64_t target) {
-  timespec ts{static_cast<time_t>(target / 1000000000ull),
-              static_cast<long>(target % 1000000000ull)};
-  while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &ts, nullptr) == EINTR) {
+  // The kernel may wake us late by its timer slack; ask for none, sleep until just before
+  // the target, and yield the last fraction of a millisecond away.
+  static const bool slackSet = prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL) == 0;
+  (void)slackSet;
+  constexpr uint64_t kMargin = 250000;  // ns
+  if (target > kMargin) {
+    uint64_t early = target - kMargin;
+    timespec ts{static_cast<time_t>(early / 1000000000ull),
+                static_cast<long>(early % 1000000000ull)};
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &ts, nullptr) == EINTR) {
+    }
   }
+  while (MonotonicNanos() < target) sched_yield();
 }
 
 }  // namespace platform

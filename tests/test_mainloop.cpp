@@ -27,6 +27,9 @@ protected:
     fs::create_directories(dir);
     fs::permissions(dir, fs::perms::owner_all);
     setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
+    // The frame timer was set up before main on the real clock: start it on ours.
+    elSystem::InitFrame(60);
+    elSystem::SetFrameLimit(1);
     elSystem::Init();
   }
   void TearDown() override {
