@@ -244,7 +244,8 @@ void WriteLe(std::ofstream& f, uint32_t v, int bytes) {
   for (int i = 0; i < bytes; i++) f.put(char((v >> (8 * i)) & 0xFF));
 }
 
-void FinishRecording() {
+// Writes the recording so far to its file; `stop` also ends the recording.
+void FinishRecording(bool stop) {
   std::lock_guard<std::mutex> lock(gRecordMutex);
   if (gRecordPath.empty()) return;
   std::ofstream f(gRecordPath, std::ios::binary | std::ios::trunc);
@@ -264,8 +265,10 @@ void FinishRecording() {
     WriteLe(f, data, 4);
     for (int16_t s : gRecorded) WriteLe(f, uint16_t(s), 2);
   }
-  gRecorded.clear();
-  gRecordPath.clear();
+  if (stop) {
+    gRecorded.clear();
+    gRecordPath.clear();
+  }
 }
 
 // A whole block of output: effects, music, conversion, recording.
@@ -295,7 +298,7 @@ void SdlCallback(void*, Uint8* stream, int len) {
 }
 
 struct RecordingFinisher {
-  ~RecordingFinisher() { FinishRecording(); }
+  ~RecordingFinisher() { FinishRecording(true); }
 } gRecordingFinisher;
 
 float SampleOf(const WaveFormat& f, const uint8_t* p) {
@@ -371,7 +374,10 @@ bool OpenAudioDevice() {
     gDevice = Device::Sdl;
   }
   gPrimary = WaveFormat{1, 2, kMixRate, kMixRate * 4, 4, 16};
-  if (const char* rec = std::getenv("TVX_AUDIO_RECORD"); rec && *rec) SetAudioRecording(rec);
+  if (const char* rec = std::getenv("TVX_AUDIO_RECORD"); rec && *rec) {
+    std::lock_guard<std::mutex> lock(gRecordMutex);
+    if (gRecordPath.empty()) gRecordPath = rec;
+  }
   if (gDevice == Device::Sdl) SDL_PauseAudioDevice(gSdlDevice, 0);
   return true;
 }
@@ -386,7 +392,7 @@ void CloseAudioDevice() {
     gSdlAudioStarted = false;
   }
   gDevice = Device::None;
-  FinishRecording();
+  FinishRecording(false);
 }
 
 bool AudioDeviceOpen() { return gDevice != Device::None; }
@@ -565,7 +571,7 @@ void MixEffects(float* out, int frames) {
 }
 
 void SetAudioRecording(const std::filesystem::path& wavFile) {
-  FinishRecording();
+  FinishRecording(true);
   std::lock_guard<std::mutex> lock(gRecordMutex);
   gRecordPath = wavFile;
 }

@@ -35,7 +35,7 @@ void SetMusicSource(MusicSource* source);
 
 // Takes note of the backend chosen; opens nothing.
 void InitAudio();
-// Closes the device if it is open and forgets every buffer's voice. Safe to call twice.
+// Closes the device if it is open. Safe to call twice.
 void ShutdownAudio();
 
 // ---- the device ----
@@ -146,9 +146,10 @@ bool CanPlayFormat(const WaveFormat& format);
 bool RenderAudio(int16_t* out, int frames);
 // Mixes into a caller's float buffer without the music (benchmarks): adds to `out`.
 void MixEffects(float* interleavedStereo, int frames);
-// While set, every block the device renders is also appended to this WAV file (44.1 kHz
-// stereo 16-bit), which is finished when the device closes. The environment variable
-// TVX_AUDIO_RECORD sets it when the device opens. An empty path stops recording.
+// While set, every block the device renders is also recorded for this WAV file (44.1 kHz
+// stereo 16-bit, up to ten minutes). The file is written whenever the device closes, when
+// the recording is changed or stopped (an empty path) and at exit. The environment variable
+// TVX_AUDIO_RECORD sets it when the device opens.
 void SetAudioRecording(const std::filesystem::path& wavFile);
 
 // ---- system sounds ----
