@@ -21,6 +21,13 @@ constexpr int Back1Row = 1;       // rows of the horizontal layers
 constexpr int Back2Row = 0;
 constexpr int Back1uRow = 0;
 constexpr int ShipStartY = 210;   // keyboard-control start of a new game
+// The player.
+constexpr int ShipTopLimit = 0;       // the ship's y stays within these
+constexpr int ShipBottomLimit = 420;
+constexpr int CarrierSpawnTop = 30;   // a power-up carrier's row is this + rand() % 390
+constexpr int ContinuePromptY = 190;
+constexpr int HudScoreY = 0;          // the big score digits
+constexpr int HudSmallY = 6;          // the small digits and labels
 #else
 constexpr bool Is480 = false;
 constexpr int Height = 600;
@@ -38,6 +45,13 @@ constexpr int Back1Row = 61;
 constexpr int Back2Row = 60;
 constexpr int Back1uRow = 60;
 constexpr int ShipStartY = 240;
+// The player.
+constexpr int ShipTopLimit = 60;
+constexpr int ShipBottomLimit = 480;
+constexpr int CarrierSpawnTop = 90;
+constexpr int ContinuePromptY = 250;
+constexpr int HudScoreY = 60;
+constexpr int HudSmallY = 66;
 #endif
 
 constexpr int Width = 800;
