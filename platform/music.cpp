@@ -153,6 +153,15 @@ constexpr double kMusicGain = 0.45;
 
 }  // namespace
 
+// The song is over once its last event has been played: the sequencer's end, as the game
+// expects it (FluidSynth itself would wait for the last notes to die away, seconds later,
+// and a looping song would stall that long before it starts again).
+static bool SongOver(fluid_player_t* player) {
+  if (fluid_player_get_status(player) == FLUID_PLAYER_DONE) return true;
+  const int total = fluid_player_get_total_ticks(player);
+  return total > 0 && fluid_player_get_current_tick(player) >= total;
+}
+
 struct FluidMusicPlayer::Impl {
   std::mutex mutex;  // guards everything below against the audio thread's Render
   std::vector<std::filesystem::path> candidates = SoundFontCandidates();
@@ -165,6 +174,7 @@ struct FluidMusicPlayer::Impl {
   fluid_player_t* player = nullptr;
   bool playing = false;
   bool notifyPending = false;
+  bool ended = false;  // the song reached its end (and has not been started again)
   int endEvents = 0;
   bool attached = false;
 
@@ -201,7 +211,9 @@ struct FluidMusicPlayer::Impl {
     fluid_settings_setnum(s, "synth.chorus.depth", 4.0);
     fluid_settings_setint(s, "synth.cpu-cores", 1);
     fluid_settings_setstr(s, "player.timing-source", "sample");
-    fluid_settings_setint(s, "player.reset-synth", 1);
+    // The synthesiser is reset when a new file opens, not when a song starts over: the last
+    // notes of a looping song ring on into its new beginning.
+    fluid_settings_setint(s, "player.reset-synth", 0);
     fluid_synth_t* sy = new_fluid_synth(s);
     if (!sy) {
       delete_fluid_settings(s);
@@ -220,18 +232,24 @@ struct FluidMusicPlayer::Impl {
     synth = sy;
   }
 
-  // With the mutex held.
-  void DropPlayer() {
-    if (!player) return;
-    fluid_player_stop(player);
-    delete_fluid_player(player);
-    player = nullptr;
-    if (synth) fluid_synth_all_sounds_off(synth, -1);
+  // With the mutex held. Cut: silence at once; else the notes sounding are released.
+  void DropPlayer(bool cut) {
+    if (player) {
+      fluid_player_stop(player);
+      delete_fluid_player(player);
+      player = nullptr;
+    }
+    if (synth) {
+      if (cut)
+        fluid_synth_all_sounds_off(synth, -1);
+      else
+        fluid_synth_all_notes_off(synth, -1);
+    }
   }
 
   // With the mutex held: a fresh player at the start of the song.
-  bool NewPlayer() {
-    DropPlayer();
+  bool NewPlayer(bool cut) {
+    DropPlayer(cut);
     if (!synth || song.empty()) return false;
     player = new_fluid_player(synth);
     if (!player) return false;
@@ -292,7 +310,8 @@ bool FluidMusicPlayer::Open(const std::filesystem::path& file) {
     std::lock_guard lock(m.mutex);
     if (!m.synth) return false;
     m.song = std::move(song);
-    if (!m.NewPlayer()) {
+    fluid_synth_system_reset(m.synth);
+    if (!m.NewPlayer(true)) {
       m.song.clear();
       return false;
     }
@@ -311,7 +330,8 @@ void FluidMusicPlayer::SeekToStart() {
   Impl& m = *impl_;
   std::lock_guard lock(m.mutex);
   if (!m.open) return;
-  m.NewPlayer();
+  m.NewPlayer(!m.ended);
+  m.ended = false;
   m.playing = false;
   m.notifyPending = false;
 }
@@ -320,10 +340,11 @@ void FluidMusicPlayer::Play() {
   Impl& m = *impl_;
   std::lock_guard lock(m.mutex);
   if (!m.open) return;
-  if (!m.player || fluid_player_get_status(m.player) == FLUID_PLAYER_DONE) {
-    if (!m.NewPlayer()) return;
+  if (!m.player || m.ended || fluid_player_get_status(m.player) == FLUID_PLAYER_DONE) {
+    if (!m.NewPlayer(false)) return;
   }
   if (fluid_player_play(m.player) != FLUID_OK) return;
+  m.ended = false;
   m.playing = true;
   m.notifyPending = true;
 }
@@ -342,7 +363,7 @@ void FluidMusicPlayer::Close() {
   Impl& m = *impl_;
   std::lock_guard lock(m.mutex);
   if (!m.open) return;
-  m.DropPlayer();
+  m.DropPlayer(true);
   m.song.clear();
   m.open = false;
   m.playing = false;
@@ -371,8 +392,9 @@ void FluidMusicPlayer::Render(int16_t* out, int frames, int sampleRate) {
     m.synthRate = sampleRate;
   }
   fluid_synth_write_s16(m.synth, frames, out, 0, 2, out, 1, 2);
-  if (m.playing && m.player && fluid_player_get_status(m.player) == FLUID_PLAYER_DONE) {
+  if (m.playing && m.player && SongOver(m.player)) {
     m.playing = false;
+    m.ended = true;
     if (m.notifyPending) {
       m.notifyPending = false;
       m.endEvents++;
