@@ -94,11 +94,11 @@ uint64_t StepOf(uint32_t hz) { return (uint64_t(hz) << 32) / uint64_t(kMixRate);
 
 // Mixes n output frames of one run of a voice (no end inside the run) into out.
 template <int CH, bool INTERP>
-void MixRun(const float* pcm, uint64_t pos, uint64_t step, float* out, int n, float gl, float gr,
-            float dl, float dr) {
+void MixRun(const float* __restrict pcm, uint64_t pos, uint64_t step, float* __restrict out, int n,
+            float gl, float gr, float dl, float dr) {
   if (dl == 0.0f && dr == 0.0f) {
     if constexpr (!INTERP) {
-      const float* s = pcm + (pos >> 32) * CH;
+      const float* __restrict s = pcm + (pos >> 32) * CH;
       for (int i = 0; i < n; i++) {
         if constexpr (CH == 1) {
           out[2 * i] += s[i] * gl;

@@ -1,0 +1,66 @@
+// Mixing cost of the sound effects: every one of the 70 sound objects with all its mixes
+// playing at once, mixed at 44.1 kHz stereo. The time per second of output is the share of
+// one core the mixer needs.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+#include <vector>
+
+#include "platform/audio.h"
+#include "platform/platform.h"
+
+namespace {
+
+std::vector<std::unique_ptr<platform::SoundBuffer>> MakeVoices(int count, uint32_t rate, uint16_t channels) {
+  platform::WaveFormat f{1, channels, rate, rate * 2u * channels, uint16_t(2 * channels), 16};
+  std::vector<std::unique_ptr<platform::SoundBuffer>> voices;
+  uint32_t bytes = rate * f.blockAlign;  // one second, played looping
+  for (int i = 0; i < count; i++) {
+    auto b = platform::CreateSoundBuffer(f, bytes);
+    platform::LockedRegion r;
+    b->Lock(0, bytes, r);
+    for (uint32_t j = 0; j < r.firstBytes; j++) r.first[j] = uint8_t(j * 7 + i);
+    b->Unlock(r);
+    b->SetVolume(-600);
+    b->SetPan((i % 5 - 2) * 1000);
+    b->SetCurrentPosition((i * 1237u % rate) * f.blockAlign);
+    b->Play(true);
+    voices.push_back(std::move(b));
+  }
+  return voices;
+}
+
+// Arguments: voices (objects x mixes), the sounds' rate, channels.
+void BM_MixOneSecond(benchmark::State& state) {
+  platform::Init(platform::Backend::Headless);
+  platform::OpenAudioDevice();
+  auto voices = MakeVoices(int(state.range(0)), uint32_t(state.range(1)), uint16_t(state.range(2)));
+  std::vector<float> out(platform::kMixRate * 2);
+  double seconds = 0.0;
+  for (auto _ : state) {
+    auto start = std::chrono::steady_clock::now();
+    std::fill(out.begin(), out.end(), 0.0f);
+    platform::MixEffects(out.data(), platform::kMixRate);
+    benchmark::DoNotOptimize(out.data());
+    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  }
+  // Seconds of mixing per second of sound, as a percentage of one core.
+  state.counters["core_percent"] = 100.0 * seconds / double(state.iterations());
+  voices.clear();
+  platform::Shutdown();
+}
+
+}  // namespace
+
+BENCHMARK(BM_MixOneSecond)
+    ->ArgNames({"voices", "rate", "ch"})
+    ->Args({210, 22050, 1})    // 70 objects x 3 mixes, the game's sound format
+    ->Args({700, 22050, 1})    // 70 objects x 10 mixes
+    ->Args({700, 44100, 1})
+    ->Args({700, 44100, 2})
+    ->Args({700, 11025, 2})
+    ->Args({700, 32000, 1})
+    ->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
