@@ -108,7 +108,7 @@ void Blast(Canvas& c, int ox, int oy, int size, float t, uint32_t seed, int hue)
       float sm = smokeAmt * Smooth(0.3f, 0.7f, turb + 0.1f);
       col = Mix(col, smoke * (0.7f + 0.6f * turb), Clamp01(sm));
       // Fade-out: pixels drop away as t nears 1 (dissolve with noise).
-      float keep = (1 - t) * 1.35f + turb * 0.35f - u * 0.25f;
+      float keep = (1 - t) * 1.6f + turb * 0.5f - u * 0.2f;
       if (keep < 0.2f) continue;
       float bright = Lum(col);
       if (bright < 0.06f) continue;

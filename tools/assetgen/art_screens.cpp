@@ -80,6 +80,7 @@ void DrawBack1(Canvas& c) {
 
 // Second far layer: a rust-red nebula with tumbling asteroids.
 void DrawBack2(Canvas& c) {
+  c.wrapX = true;
   for (int y = 0; y < c.h(); ++y)
     for (int x = 0; x < c.w(); ++x) {
       float u = x / 640.f * 4, v = y / 640.f * 4;
@@ -94,27 +95,29 @@ void DrawBack2(Canvas& c) {
   for (int i = 0; i < 11; ++i) {
     float x = r.Range(0, 640), y = r.Range(30, 450), rad = r.Range(6, 26);
     uint32_t seed = r.Next();
+    Mask m(c.w(), c.h());
     for (int k = -1; k <= 1; ++k) {
       float cx = x + 640 * k;
-      if (cx + rad < -2 || cx - rad > 642) continue;
-      Mask m(c.w(), c.h());
+      if (cx + rad * 1.3f < 0 || cx - rad * 1.3f > 640) continue;
       m.Add([&](float px, float py) {
         float dx = px - cx, dy = py - y;
         float a = std::atan2(dy, dx);
         float rr = rad * (0.8f + 0.35f * PNoise((a + kPi) / (2 * kPi) * 7, 3, 7, seed));
         return dx * dx + dy * dy < rr * rr;
-      }, {int(cx - rad * 1.2f) - 2, int(y - rad * 1.2f) - 2, int(cx + rad * 1.2f) + 2, int(y + rad * 1.2f) + 2});
-      Material rock = Metal(Hex(0x6A5A50), rad * 0.6f, 0.15f);
-      c.Lit(m, rock, [&](float px, float py) {
-        float n = PNoise(px * 0.3f, py * 0.3f, 1000, seed);
-        return Mix(Hex(0x4A3C36), Hex(0x8A7464), n);
-      });
+      }, {int(cx - rad * 1.3f) - 2, int(y - rad * 1.3f) - 2, int(cx + rad * 1.3f) + 2, int(y + rad * 1.3f) + 2});
     }
+    Material rock = Metal(Hex(0x6A5A50), rad * 0.6f, 0.15f);
+    c.Lit(m, rock, [&](float px, float py) {
+      float dx = std::fmod(px - x + 960.f, 640.f) - 320.f;  // from the nearest copy's centre
+      float n = PNoise(dx * 0.3f + 50, py * 0.3f, 1000, seed);
+      return Mix(Hex(0x4A3C36), Hex(0x8A7464), n);
+    });
   }
 }
 
 // Near layer: station structures along the bottom edge and girders hanging from the top.
 void DrawBack1U(Canvas& c) {
+  c.wrapX = true;
   const int W = 640;
   auto wrapRect = [&](Mask& m, float x0, float y0, float x1, float y1) {
     for (int k = -1; k <= 1; ++k) m.AddRect(x0 + W * k, y0, x1 + W * k, y1);
@@ -204,7 +207,6 @@ void DrawLevel(Canvas& c) {
   // Framed panel with a see-through middle: the scrolling layer shows behind the text.
   Mask frame(c.w(), c.h());
   frame.AddRound(40, 30, 600, 450, 14);
-  frame.Sub(InEllipse(0, 0, 1, 1), {0, 0, 0, 0});
   Mask inner(c.w(), c.h());
   inner.AddRound(46, 36, 594, 444, 10);
   for (int y = 0; y < c.h(); ++y)

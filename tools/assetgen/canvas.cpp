@@ -199,7 +199,13 @@ void Canvas::Lit(const Mask& m, const Material& mat,
       }
     }
   if (bx1 < 0) return;
-  auto D = [&](int x, int y) -> float { return (x < 0 || y < 0 || x >= w || y >= h) ? 0.f : d[size_t(y) * w + x]; };
+  const bool wrap = wrapX;
+  auto D = [&](int x, int y) -> float {
+    if (wrap) x = ((x % w) + w) % w;
+    return (x < 0 || y < 0 || x >= w || y >= h) ? 0.f : d[size_t(y) * w + x];
+  };
+  if (wrap) bx0 = 0, bx1 = w - 1;
+  for (int pass = 0; pass < (wrap ? 2 : 1); ++pass) {
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
       float& v = d[size_t(y) * w + x];
@@ -214,6 +220,7 @@ void Canvas::Lit(const Mask& m, const Material& mat,
       v = std::min({v, D(x + 1, y) + 1, D(x, y + 1) + 1, D(x + 1, y + 1) + 1.4142f,
                     D(x - 1, y + 1) + 1.4142f});
     }
+  }
   const float bev = std::max(1.f, mat.bevel);
   auto H = [&](int x, int y) {
     float t = std::min(D(x, y), bev) / bev;
@@ -261,6 +268,7 @@ void Canvas::Shade(const Mask& m, float k) {
 }
 
 void Canvas::Glow(int x, int y, Col c) {
+  if (wrapX) x = ((x % w_) + w_) % w_;
   if (x < 0 || y < 0 || x >= w_ || y >= h_) return;
   float* p = &g_[(size_t(y) * w_ + x) * 3];
   p[0] += c.r, p[1] += c.g, p[2] += c.b;

@@ -122,6 +122,8 @@ class Canvas {
   uint32_t PixelAt(int x, int y) const;
 
   float glowThreshold = 20.f / 255.f;
+  // Shapes continue across the left and right edges (tiles that scroll sideways).
+  bool wrapX = false;
 
  private:
   friend class Text;
