@@ -1,0 +1,332 @@
+// Per-pixel blend blits: each lit source pixel combined with the back-buffer pixel under it,
+// through the colour tables (5-bit channels) or by arithmetic on the pixel's own channels.
+#include <algorithm>
+
+#include "engine/elDraw.h"
+#include "engine/elDraw_effects_internal.h"
+
+namespace elDraw {
+namespace {
+
+using effects::LockedPair;
+using effects::Span;
+
+// ---------------------------------------------------------------- table access
+inline uint16_t Fade(int k, int level, int s, int d) {
+  return FadeTable[k * 32768 + level * 1024 + s * 32 + d];
+}
+inline uint16_t Add(int k, int level, int s, int d) {
+  return AddTable[k * 32768 + level * 1024 + s * 32 + d];
+}
+inline uint16_t Sub(int k, int a, int b) { return SubTable[k * 1024 + a * 32 + b]; }
+// Three 5-bit channel values at their 5-bit positions.
+inline uint16_t At5(int r, int g, int b) {
+  return static_cast<uint16_t>((r << RedPos) | (g << GreenPos) | (b << BluePos));
+}
+
+// ---------------------------------------------------------------- arithmetic channels
+struct Channels {
+  int shift[3];
+  int max[3];
+  static Channels Current() {
+    return Channels{{RedShift, GreenShift, BlueShift}, {RedMax, GreenMax, BlueMax}};
+  }
+  int Get(uint16_t p, int k) const { return (p >> shift[k]) & max[k]; }
+  uint16_t Put(int k, int v) const { return static_cast<uint16_t>(v << shift[k]); }
+};
+
+// A weight in 0..1; anything else (NaN included) is brought to the nearest end.
+inline float Unit(float v) { return v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f; }
+
+// trunc(s * a + d * b), kept inside 0..max.
+inline int Mix(int s, float a, int d, float b, int max) {
+  const float v = static_cast<float>(s) * a + static_cast<float>(d) * b;
+  return effects::TruncClamp(v, 0, max);
+}
+
+// ---------------------------------------------------------------- the pixel loops
+// Calls f(s, d) for every lit source pixel s with its destination pixel d.
+template <class F>
+void EachLit(const Span& s, const LockedPair& p, F&& f) {
+  for (int64_t j = 0; j < s.h; ++j) {
+    const uint16_t* src = p.SrcRow(s.top + j) + s.left;
+    uint16_t* dst = p.DstRow(s.y + j) + s.x;
+    for (int64_t i = 0; i < s.w; ++i) {
+      const uint16_t v = src[i];
+      if (v != 0) f(v, dst[i]);
+    }
+  }
+}
+
+template <class F>
+int BlendBlit(int x, int y, int slot, int left, int top, int right, int bottom, F&& f) {
+  return effects::SoftwareBlit(x, y, slot, left, top, right, bottom,
+                               [&](const Span& s, const LockedPair& p) { EachLit(s, p, f); });
+}
+
+int AlphaRgb(int x, int y, float aR, float aG, float aB, int slot, int left, int top, int right,
+             int bottom) {
+  const Channels c = Channels::Current();
+  const float a[3] = {Unit(aR), Unit(aG), Unit(aB)};
+  const float b[3] = {1.0f - a[0], 1.0f - a[1], 1.0f - a[2]};
+  return BlendBlit(x, y, slot, left, top, right, bottom, [&](uint16_t s, uint16_t& d) {
+    uint16_t out = 0;
+    for (int k = 0; k < 3; ++k) out |= c.Put(k, Mix(c.Get(s, k), a[k], c.Get(d, k), b[k], c.max[k]));
+    d = out;
+  });
+}
+
+int FadeRgb(int x, int y, int levelR, int levelG, int levelB, int slot, int left, int top,
+            int right, int bottom) {
+  const int jR = 31 - effects::ClampLevel(levelR), jG = 31 - effects::ClampLevel(levelG),
+            jB = 31 - effects::ClampLevel(levelB);
+  return BlendBlit(x, y, slot, left, top, right, bottom, [&](uint16_t s, uint16_t& d) {
+    const RgbSplit a = RgbSplitTable[s], b = RgbSplitTable[d];
+    d = Fade(0, jR, a.red, b.red) | Fade(1, jG, a.green, b.green) | Fade(2, jB, a.blue, b.blue);
+  });
+}
+
+int BrightRgb(int x, int y, float fR, float fG, float fB, int slot, int left, int top, int right,
+              int bottom) {
+  const Channels c = Channels::Current();
+  const float f[3] = {fR, fG, fB};
+  return BlendBlit(x, y, slot, left, top, right, bottom, [&](uint16_t s, uint16_t& d) {
+    uint16_t out = 0;
+    for (int k = 0; k < 3; ++k) out |= c.Put(k, Mix(c.Get(s, k), f[k], 0, 0.0f, c.max[k]));
+    d = out;
+  });
+}
+
+int DarkenRgb(int x, int y, int levelR, int levelG, int levelB, int slot, int left, int top,
+              int right, int bottom) {
+  const int nR = 31 - effects::ClampLevel(levelR), nG = 31 - effects::ClampLevel(levelG),
+            nB = 31 - effects::ClampLevel(levelB);
+  return BlendBlit(x, y, slot, left, top, right, bottom, [&](uint16_t s, uint16_t& d) {
+    const RgbSplit a = RgbSplitTable[s];
+    d = Sub(0, a.red, nR) | Sub(1, a.green, nG) | Sub(2, a.blue, nB);
+  });
+}
+
+// The ramp of the gradient blits: positions past start step the values down once every
+// `step` positions; direction 0 ramps along each row, any other down the rectangle.
+struct Ramp {
+  uint16_t start;
+  int step;
+  int counter = 0;
+  // Advances to position p; true when the values step now.
+  bool At(int64_t p) {
+    if (static_cast<uint64_t>(p) <= start) return false;
+    if (++counter < step) return false;
+    counter = 0;
+    return true;
+  }
+};
+
+template <class Reset, class Step, class Pixel>
+void Gradient(const Span& s, const LockedPair& p, int direction, uint16_t start, int step,
+              Reset reset, Step stepDown, Pixel pixel) {
+  Ramp ramp{start, step};
+  reset();
+  for (int64_t j = 0; j < s.h; ++j) {
+    if (direction == 0) {
+      ramp.counter = 0;
+      reset();
+    } else if (ramp.At(j)) {
+      stepDown();
+    }
+    const uint16_t* src = p.SrcRow(s.top + j) + s.left;
+    uint16_t* dst = p.DstRow(s.y + j) + s.x;
+    for (int64_t i = 0; i < s.w; ++i) {
+      if (direction == 0 && ramp.At(i)) stepDown();
+      if (src[i] != 0) pixel(src[i], dst[i]);
+    }
+  }
+}
+
+}  // namespace
+
+int PutAlpha(int x, int y, float alpha, int slot, int left, int top, int right, int bottom) {
+  return AlphaRgb(x, y, alpha, alpha, alpha, slot, left, top, right, bottom);
+}
+
+int PutAlphaRgb(int x, int y, float alphaR, float alphaG, float alphaB, int slot, int left,
+                int top, int right, int bottom) {
+  return AlphaRgb(x, y, alphaR, alphaG, alphaB, slot, left, top, right, bottom);
+}
+
+int PutFade(int x, int y, int level, int slot, int left, int top, int right, int bottom) {
+  return FadeRgb(x, y, level, level, level, slot, left, top, right, bottom);
+}
+
+int PutFadeRgb(int x, int y, int levelR, int levelG, int levelB, int slot, int left, int top,
+               int right, int bottom) {
+  return FadeRgb(x, y, levelR, levelG, levelB, slot, left, top, right, bottom);
+}
+
+int PutAlphaGradient(int x, int y, float alphaR, float alphaG, float alphaB, int direction,
+                     uint16_t start, int step, int slot, int left, int top, int right,
+                     int bottom) {
+  const Channels c = Channels::Current();
+  const float first[3] = {1.0f - Unit(alphaR), 1.0f - Unit(alphaG), 1.0f - Unit(alphaB)};
+  float w[3];  // destination weights
+  return effects::SoftwareBlit(
+      x, y, slot, left, top, right, bottom, [&](const Span& s, const LockedPair& p) {
+        Gradient(
+            s, p, direction, start, step, [&] { std::copy(first, first + 3, w); },
+            [&] {
+              for (float& v : w) v = std::max(v - 1.0f / 32.0f, 0.0f);
+            },
+            [&](uint16_t sp, uint16_t& dp) {
+              uint16_t out = 0;
+              for (int k = 0; k < 3; ++k)
+                out |= c.Put(k, Mix(c.Get(sp, k), 1.0f - w[k], c.Get(dp, k), w[k], c.max[k]));
+              dp = out;
+            });
+      });
+}
+
+int PutFadeGradient(int x, int y, int levelR, int levelG, int levelB, int direction,
+                    uint16_t start, int step, int slot, int left, int top, int right,
+                    int bottom) {
+  const int first[3] = {31 - effects::ClampLevel(levelR), 31 - effects::ClampLevel(levelG),
+                        31 - effects::ClampLevel(levelB)};
+  int j[3];  // table levels
+  return effects::SoftwareBlit(
+      x, y, slot, left, top, right, bottom, [&](const Span& s, const LockedPair& p) {
+        Gradient(
+            s, p, direction, start, step, [&] { std::copy(first, first + 3, j); },
+            [&] {
+              for (int& v : j)
+                if (v != 0) --v;
+            },
+            [&](uint16_t sp, uint16_t& dp) {
+              const RgbSplit a = RgbSplitTable[sp], b = RgbSplitTable[dp];
+              dp = Fade(0, j[0], a.red, b.red) | Fade(1, j[1], a.green, b.green) |
+                   Fade(2, j[2], a.blue, b.blue);
+            });
+      });
+}
+
+int PutAdd(int x, int y, int slot, int left, int top, int right, int bottom) {
+  return BlendBlit(x, y, slot, left, top, right, bottom, [](uint16_t s, uint16_t& d) {
+    const RgbSplit a = RgbSplitTable[s], b = RgbSplitTable[d];
+    d = Add(0, 0, a.red, b.red) | Add(1, 0, a.green, b.green) | Add(2, 0, a.blue, b.blue);
+  });
+}
+
+int PutAddLevel(int x, int y, float level, int slot, int left, int top, int right, int bottom) {
+  const int J = effects::TruncClamp(31.0f - 31.0f * level, 0, 31);
+  return BlendBlit(x, y, slot, left, top, right, bottom, [J](uint16_t s, uint16_t& d) {
+    const RgbSplit a = RgbSplitTable[s], b = RgbSplitTable[d];
+    d = Add(0, J, a.red, b.red) | Add(1, J, a.green, b.green) | Add(2, J, a.blue, b.blue);
+  });
+}
+
+int PutSub(int x, int y, int slot, int left, int top, int right, int bottom) {
+  return BlendBlit(x, y, slot, left, top, right, bottom, [](uint16_t s, uint16_t& d) {
+    const int red = RgbSplitTable[s].red;  // the source's red takes off every channel
+    const RgbSplit b = RgbSplitTable[d];
+    d = Sub(0, b.red, red) | Sub(1, b.green, red) | Sub(2, b.blue, red);
+  });
+}
+
+int PutSoftEdge(int x, int y, int slot, int left, int top, int right, int bottom) {
+  return effects::SoftwareBlit(
+      x, y, slot, left, top, right, bottom, [](const Span& s, const LockedPair& p) {
+        for (int64_t j = 0; j < s.h; ++j) {
+          const uint16_t* src = p.SrcRow(s.top + j) + s.left;
+          uint16_t* dst = p.DstRow(s.y + j) + s.x;
+          for (int64_t i = 0; i < s.w; ++i) {
+            const uint16_t v = src[i];
+            if (v == 0) continue;
+            const RgbSplit own = RgbSplitTable[v];
+            int r = own.red, g = own.green, b = own.blue, n = 1;
+            // Neighbours inside the rectangle, left, right, up, down: where the source is
+            // transparent, the back buffer there joins the mean (it is never written by this
+            // call, so it still holds what was there before).
+            auto take = [&](int64_t di, int64_t dj) {
+              const int64_t ni = i + di, nj = j + dj;
+              if (ni < 0 || ni >= s.w || nj < 0 || nj >= s.h) return;
+              if (p.SrcRow(s.top + nj)[s.left + ni] != 0) return;
+              const RgbSplit d = RgbSplitTable[p.DstRow(s.y + nj)[s.x + ni]];
+              r += d.red;
+              g += d.green;
+              b += d.blue;
+              ++n;
+            };
+            take(-1, 0);
+            take(1, 0);
+            take(0, -1);
+            take(0, 1);
+            dst[i] = n == 1 ? v : At5(r / n, g / n, b / n);
+          }
+        }
+      });
+}
+
+int PutMask(int x, int y, int keepR, int keepG, int keepB, int slot, int left, int top,
+            int right, int bottom) {
+  const uint16_t mask = static_cast<uint16_t>((keepR ? RedMask : 0) | (keepG ? GreenMask : 0) |
+                                              (keepB ? BlueMask : 0));
+  return BlendBlit(x, y, slot, left, top, right, bottom,
+                   [mask](uint16_t s, uint16_t& d) { d = s & mask; });
+}
+
+int PutBright(int x, int y, float factor, int slot, int left, int top, int right, int bottom) {
+  return BrightRgb(x, y, factor, factor, factor, slot, left, top, right, bottom);
+}
+
+int PutBrightRgb(int x, int y, float factorR, float factorG, float factorB, int slot, int left,
+                 int top, int right, int bottom) {
+  return BrightRgb(x, y, factorR, factorG, factorB, slot, left, top, right, bottom);
+}
+
+int PutDarken(int x, int y, int level, int slot, int left, int top, int right, int bottom) {
+  return DarkenRgb(x, y, level, level, level, slot, left, top, right, bottom);
+}
+
+int PutDarkenRgb(int x, int y, int levelR, int levelG, int levelB, int slot, int left, int top,
+                 int right, int bottom) {
+  return DarkenRgb(x, y, levelR, levelG, levelB, slot, left, top, right, bottom);
+}
+
+int PutBlur(int x, int y, int size, int slot, int left, int top, int right, int bottom) {
+  return effects::SoftwareBlit(
+      x, y, slot, left, top, right, bottom, [size](const Span& s, const LockedPair& p) {
+        // A block never larger than the drawn rectangle; below 1 there is no block at all.
+        const int64_t n = std::min<int64_t>({int64_t(size), s.w, s.h});
+        if (n < 1) return;
+        const int64_t area = n * n;
+        for (int64_t j = 0; j < s.h; ++j) {
+          const uint16_t* src = p.SrcRow(s.top + j) + s.left;
+          uint16_t* dst = p.DstRow(s.y + j) + s.x;
+          const int64_t bj = std::min(j, s.h - n);  // moved back inside, never shrunk
+          for (int64_t i = 0; i < s.w; ++i) {
+            if (src[i] == 0) continue;
+            const int64_t bi = std::min(i, s.w - n);
+            int64_t r = 0, g = 0, b = 0;
+            for (int64_t v = 0; v < n; ++v) {
+              const uint16_t* row = p.SrcRow(s.top + bj + v) + s.left + bi;
+              for (int64_t u = 0; u < n; ++u) {
+                const RgbSplit c = RgbSplitTable[row[u]];
+                r += c.red;
+                g += c.green;
+                b += c.blue;
+              }
+            }
+            dst[i] = At5(static_cast<int>(r / area), static_cast<int>(g / area),
+                         static_cast<int>(b / area));
+          }
+        }
+      });
+}
+
+int PutGrey(int x, int y, int slot, int left, int top, int right, int bottom) {
+  return BlendBlit(x, y, slot, left, top, right, bottom, [](uint16_t s, uint16_t& d) {
+    const RgbSplit a = RgbSplitTable[s];
+    const int g = GreyTable[a.red + a.green + a.blue];
+    d = At5(g, g, g);
+  });
+}
+
+}  // namespace elDraw
