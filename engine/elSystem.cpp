@@ -221,7 +221,7 @@ int Question(const char* format, ...) {
 
 int Error(const std::string& title, const std::string& text, int) {
   std::string body = title + " : " + text;
-  platform::Beep();
+  elSound::Beep();
   platform::ShowMessageBox(platform::BoxKind::Error, "エラー発生", body);
   ErrorFlag = 1;
   return 0;
