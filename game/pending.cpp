@@ -11,12 +11,5 @@ void BlankFrame() {
 }
 }  // namespace
 
-void TitleScene() { BlankFrame(); }
-void CourseSelectScene() { BlankFrame(); }
 void EndingScene() { BlankFrame(); }
-void Stage1Run() { BlankFrame(); }
-void Stage2Run() { BlankFrame(); }
-void Stage3Run() { BlankFrame(); }
 void NewGameReset() {}
-void StageReset() {}
-void BossReset() {}
