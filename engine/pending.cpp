@@ -5,8 +5,6 @@
 #include "engine/elSystem.h"
 
 namespace elDraw {
-int InitFont() { return 1; }
-void FreeFont() {}
 }  // namespace elDraw
 
 namespace elSystem {

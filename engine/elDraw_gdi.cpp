@@ -1,0 +1,126 @@
+// elDraw primitives on the back buffer's drawing context, the debug text and the frame-rate
+// overlay.
+#include <bit>
+#include <cstdarg>
+#include <cstdio>
+#include <vector>
+
+#include "engine/elDraw_screen.h"
+#include "engine/elDraw_text.h"
+#include "engine/elSystem.h"
+
+namespace elDraw {
+
+namespace {
+
+// A pixel of the screen format as a COLORREF, each channel widened by a shift as a 16-bit
+// device reports it (5-bit 31 reads 248, 6-bit 63 reads 252).
+uint32_t PixelToColor(uint16_t p) {
+  const auto channel = [p](uint32_t mask) -> uint32_t {
+    if (mask == 0) return 0;
+    const int shift = std::countr_zero(mask), bits = std::popcount(mask);
+    const uint32_t v = (p & mask) >> shift;
+    return bits >= 8 ? (v >> (bits - 8)) : (v << (8 - bits));
+  };
+  uint32_t rm = uint32_t(RedMask), gm = uint32_t(GreenMask), bm = uint32_t(BlueMask);
+  if (rm == 0 && gm == 0 && bm == 0) rm = 0xF800, gm = 0x07E0, bm = 0x001F;
+  return channel(rm) | channel(gm) << 8 | channel(bm) << 16;
+}
+
+// Each shape holds the back buffer's context only for its own call.
+struct ShapeDC {
+  platform::Canvas dc;
+  ShapeDC() : dc(BackBufferSurface()) {}
+};
+
+}  // namespace
+
+void GetDC() { DrawDC.emplace(BackBufferSurface()); }
+
+void ReleaseDC() { DrawDC.reset(); }
+
+void DebugText(int x, int y, const std::string& text) {
+  SetFont(1, 12, 0, 0, 0, 0);
+  TextColor(0xFFFFFF, 0x800000, 0);  // white on navy, opaque
+  Text(x, y, text);
+  EndFont();
+}
+
+void DebugFormat(int x, int y, const char* format, ...) {
+  char buffer[256];
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(buffer, sizeof buffer, format, args);
+  va_end(args);
+  DebugText(x, y, buffer);
+}
+
+void ShowFps() {
+  const uint32_t now = elSystem::TimeGetTime();
+  if (int32_t(now - elSystem::FpsClockStart) >= 0) {
+    FpsValue = float(FpsFrames) / 2.0f;
+    if (FpsValue > FpsMax) FpsMax = FpsValue;
+    if (FpsValue > 0 && FpsValue < FpsMin) FpsMin = FpsValue;
+    elSystem::FpsClockStart = now + 2000;
+    FpsFrames = 0;
+  }
+  FpsFrames += 1;
+  if (FpsFrames > 999) FpsFrames = 999;
+  DebugFormat(0, 0, "%3.1f fps ( max %3.1f / min %3.1f )", double(FpsValue), double(FpsMax),
+              double(FpsMin));
+}
+
+void GetPixel(int x, int y, int& red, int& green, int& blue) {
+  ShapeDC s;
+  uint16_t p = 0;
+  // A point outside the surface reads as the invalid colour, every byte set.
+  const uint32_t color = s.dc.GetPixel(x, y, p) ? PixelToColor(p) : 0xFFFFFFFFu;
+  red = int(color & 0xFF);
+  green = int((color >> 8) & 0xFF);
+  blue = int((color >> 16) & 0xFF);
+}
+
+void SetPixel(int x, int y, uint32_t color) {
+  ShapeDC s;
+  s.dc.SetPixel(x, y, ColorToPixel(color));
+}
+
+void Line(int x1, int y1, int x2, int y2, uint32_t color, int width) {
+  ShapeDC s;
+  s.dc.SetPen(ColorToPixel(color), width);
+  s.dc.MoveTo(x1, y1);
+  s.dc.LineTo(x2, y2);
+}
+
+void Rect(int left, int top, int right, int bottom, uint32_t fillColor, uint32_t penColor,
+          int penWidth) {
+  ShapeDC s;
+  s.dc.SetBrush(platform::BrushStyle::Solid, ColorToPixel(fillColor));
+  s.dc.SetPen(ColorToPixel(penColor), penWidth);
+  s.dc.Rectangle(left, top, right, bottom);
+}
+
+void Polygon(const DrawPoint* points, int count, uint32_t color, uint32_t backColor,
+             int penWidth, int style) {
+  if (!points || count <= 0) return;
+  ShapeDC s;
+  const uint16_t pixel = ColorToPixel(color);
+  s.dc.SetBrush(style == 0 ? platform::BrushStyle::Hollow : platform::BrushStyle::DiagCross, pixel);
+  s.dc.SetPen(pixel, penWidth);
+  s.dc.SetBackTransparent(style == 2);
+  s.dc.SetBackColor(ColorToPixel(backColor));
+  std::vector<platform::Point> pts(static_cast<size_t>(count));
+  for (int i = 0; i < count; ++i) pts[size_t(i)] = {points[i].x, points[i].y};
+  s.dc.Polygon(pts.data(), count);
+}
+
+void Bezier(const DrawPoint* points, int count, uint32_t color, int width) {
+  if (!points || count <= 0) return;
+  ShapeDC s;
+  s.dc.SetPen(ColorToPixel(color), width);
+  std::vector<platform::Point> pts(static_cast<size_t>(count));
+  for (int i = 0; i < count; ++i) pts[size_t(i)] = {points[i].x, points[i].y};
+  s.dc.PolyBezier(pts.data(), count);
+}
+
+}  // namespace elDraw
