@@ -32,6 +32,16 @@ inline int32_t IntroFlag = 0;
 inline float StageClock = 0.0f;
 inline float StageClock2 = 0.0f;
 
+// The launch picture of the ship intro, one record per facing; NewGameReset parks both.
+struct ShipIntroRecord {
+  int32_t counter;  // frames
+  int32_t done;
+  float x;
+  float y;
+};
+inline ShipIntroRecord ShipIntroRight = {};
+inline ShipIntroRecord ShipIntroLeft = {};
+
 // The window title, also the name of the single-instance lock.
 inline constexpr const char* WindowTitle = "TORVANEX SF SHOOTING";
 
