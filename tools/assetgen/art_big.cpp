@@ -9,8 +9,9 @@ namespace assetgen {
 namespace {
 constexpr float kPi = 3.14159265f;
 
-Material HullMat(Col c, float bevel) {
+Material HullMat(Col c, float bevel, float panel = 0) {
   Material m = Metal(c, bevel, 0.5f);
+  m.panel = panel;
   m.rim = 0.3f;
   m.rimCol = Hex(0xFF7090);
   return m;
@@ -100,7 +101,7 @@ void DrawZak50(Canvas& c) {
   Exhaust(c, 178, 30, 10, 5, Hex(0xB060FF), +1);
   Exhaust(c, 178, 130, 10, 5, Hex(0xB060FF), +1);
   Poly body = SymHull({{6, 80}, {26, 58}, {70, 46}, {140, 44}, {184, 60}, {190, 80}}, 80);
-  LitPoly(c, body, HullMat(pal::kEnemyHull, 12));
+  LitPoly(c, body, HullMat(pal::kEnemyHull, 12, 12));
   Stripe(c, 30, 96, 150, 98, pal::kEnemyAccent, 3);
   Seam(c, 60, 48, 60, 112);
   Seam(c, 120, 45, 120, 115);
@@ -119,7 +120,7 @@ void DrawZak51(Canvas& c) {
   LitPoly(c, {{100, 130}, {200, 182}, {250, 180}, {232, 120}}, plate);
   Exhaust(c, 256, 95, 13, 14, Hex(0xB060FF), +1);
   Poly body = SymHull({{60, 95}, {90, 66}, {150, 52}, {220, 56}, {256, 74}, {262, 95}}, 95);
-  LitPoly(c, body, HullMat(pal::kEnemyHull, 14));
+  LitPoly(c, body, HullMat(pal::kEnemyHull, 14, 12));
   // Beam emitter pod reaching forward to the muzzle.
   LitRound(c, 84, 80, 170, 110, 14, HullMat(Hex(0x5A5066), 8));
   LitPoly(c, SymHull({{78, 95}, {84, 84}, {100, 80}, {102, 95}}, 95), Metal(Hex(0x9A8EA8), 4, 0.8f));
@@ -145,7 +146,7 @@ void DrawCarrier(Canvas& c, int w, int h, Col tint) {
   Exhaust(c, w - 10.f, cy + h * 0.15f, 9, 10, Hex(0xB060FF), +1);
   Poly body = SymHull({{4, cy}, {w * 0.1f, cy - h * 0.2f}, {w * 0.3f, cy - h * 0.32f},
                        {w * 0.92f, cy - h * 0.32f}, {w - 6.f, cy - h * 0.2f}, {w - 6.f, cy}}, cy);
-  LitPoly(c, body, HullMat(tint, 14));
+  LitPoly(c, body, HullMat(tint, 14, 12));
   // Hangar bays.
   for (int i = 0; i < 3; ++i) {
     float x0 = w * (0.3f + 0.18f * i);
@@ -171,7 +172,7 @@ void DrawZak54(Canvas& c) {
   LitPoly(c, {{120, 100}, {170, 140}, {196, 138}, {180, 90}}, plate);
   Exhaust(c, 192, 76, 7, 10, Hex(0xB060FF), +1);
   Poly body = SymHull({{30, 76}, {50, 56}, {110, 48}, {170, 52}, {192, 64}, {194, 76}}, 76);
-  LitPoly(c, body, HullMat(pal::kEnemyHull, 12));
+  LitPoly(c, body, HullMat(pal::kEnemyHull, 12, 12));
   // Emitter arms reaching forward.
   LitRound(c, 96, 30, 170, 50, 9, HullMat(Hex(0x5E5268), 6));
   LitRound(c, 116, 85, 180, 105, 9, HullMat(Hex(0x5E5268), 6));
@@ -215,7 +216,7 @@ void DrawPower(Canvas& c) {
 // Stage 1: a battleship built round a great laser cannon whose mouth is at (80, 130).
 void DrawBoss1(Canvas& c) {
   Material dark = HullMat(Hex(0x4A4456), 8);
-  Material hull = HullMat(pal::kBossHull, 18);
+  Material hull = HullMat(pal::kBossHull, 18, 16);
   Material plate = HullMat(pal::kBossPlate, 10);
   // Engines at the back.
   for (int i = 0; i < 3; ++i) Exhaust(c, 388, 90.f + 60 * i, 11, 14, Hex(0xB060FF), +1);
@@ -265,7 +266,7 @@ void DrawBoss1(Canvas& c) {
 // Stage 2: a crab-like assault carrier with missile racks and a blade launcher at (170,120).
 void DrawBoss2(Canvas& c) {
   Material dark = HullMat(Hex(0x4A4456), 8);
-  Material hull = HullMat(Hex(0x6E7A80), 18);
+  Material hull = HullMat(Hex(0x6E7A80), 18, 14);
   Material plate = HullMat(Hex(0x2E7A70), 10);
   for (int i = 0; i < 2; ++i) Exhaust(c, 386, 110.f + 80 * i, 12, 16, Hex(0x60C0FF), +1);
   // Pincer arms reaching forward above and below.
@@ -301,7 +302,7 @@ void DrawBoss2(Canvas& c) {
 // Stage 3: a fortress with three stacked fan muzzles at x 210 and a ring muzzle at (220,220).
 void DrawBoss3(Canvas& c) {
   Material dark = HullMat(Hex(0x4A4456), 8);
-  Material hull = HullMat(Hex(0x8A7C70), 20);
+  Material hull = HullMat(Hex(0x8A7C70), 20, 18);
   Material plate = HullMat(Hex(0x9A6A28), 10);
   for (int i = 0; i < 4; ++i) Exhaust(c, 388, 60.f + 60 * i, 11, 12, Hex(0xFF8040), +1);
   // Wings swept back.

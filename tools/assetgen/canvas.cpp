@@ -180,71 +180,140 @@ void Canvas::FillShader(const Mask& m, const std::function<Col(float, float)>& s
     }
 }
 
+namespace {
+// Exact squared Euclidean distance in one dimension (lower envelope of parabolas).
+void Edt1(const double* f, double* d, int n, std::vector<int>& v, std::vector<double>& z) {
+  v.assign(size_t(n), 0);
+  z.assign(size_t(n) + 1, 0);
+  int k = 0;
+  v[0] = 0;
+  z[0] = -1e20;
+  z[1] = 1e20;
+  for (int q = 1; q < n; ++q) {
+    double s;
+    while (true) {
+      int p = v[size_t(k)];
+      s = ((f[q] + double(q) * q) - (f[p] + double(p) * p)) / (2.f * (q - p));
+      if (s <= z[size_t(k)] && k > 0) --k;
+      else break;
+    }
+    if (s <= z[size_t(k)]) {  // k == 0 and still dominated
+      v[0] = q;
+      z[0] = -1e20;
+      z[1] = 1e20;
+      continue;
+    }
+    ++k;
+    v[size_t(k)] = q;
+    z[size_t(k)] = s;
+    z[size_t(k) + 1] = 1e20;
+  }
+  k = 0;
+  for (int q = 0; q < n; ++q) {
+    while (z[size_t(k) + 1] < q) ++k;
+    int p = v[size_t(k)];
+    d[q] = double(q - p) * (q - p) + f[p];
+  }
+}
+}  // namespace
+
 void Canvas::Lit(const Mask& m, const Material& mat,
                  const std::function<Col(float, float)>& tex) {
-  const int w = w_, h = h_;
-  // Distance to the outside (chamfer 3-4), capped at the bevel width.
-  std::vector<float> d(size_t(w) * h);
-  const float big = 1e6f;
-  int bx0 = w, by0 = h, bx1 = -1, by1 = -1;
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      bool in = m.at(x, y) >= 0.5f;
-      d[size_t(y) * w + x] = in ? big : 0.f;
+  // Work on the shape's box with a margin; with wrapX the whole width, tiled.
+  int bx0 = w_, by0 = h_, bx1 = -1, by1 = -1;
+  for (int y = 0; y < h_; ++y)
+    for (int x = 0; x < w_; ++x)
       if (m.at(x, y) > 0) {
         bx0 = std::min(bx0, x);
         by0 = std::min(by0, y);
         bx1 = std::max(bx1, x);
         by1 = std::max(by1, y);
       }
-    }
   if (bx1 < 0) return;
   const bool wrap = wrapX;
-  auto D = [&](int x, int y) -> float {
-    if (wrap) x = ((x % w) + w) % w;
-    return (x < 0 || y < 0 || x >= w || y >= h) ? 0.f : d[size_t(y) * w + x];
+  const int ox = wrap ? -w_ : bx0 - 3, oy = by0 - 3;
+  const int W = wrap ? 3 * w_ : bx1 - bx0 + 7, H = by1 - by0 + 7;
+  auto inside = [&](int lx, int ly) {
+    int x = lx + ox, y = ly + oy;
+    if (wrap) x = ((x % w_) + w_) % w_;
+    return m.at(x, y) >= 0.5f;
   };
-  if (wrap) bx0 = 0, bx1 = w - 1;
-  for (int pass = 0; pass < (wrap ? 2 : 1); ++pass) {
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      float& v = d[size_t(y) * w + x];
-      if (v == 0) continue;
-      v = std::min({v, D(x - 1, y) + 1, D(x, y - 1) + 1, D(x - 1, y - 1) + 1.4142f,
-                    D(x + 1, y - 1) + 1.4142f});
-    }
-  for (int y = h - 1; y >= 0; --y)
-    for (int x = w - 1; x >= 0; --x) {
-      float& v = d[size_t(y) * w + x];
-      if (v == 0) continue;
-      v = std::min({v, D(x + 1, y) + 1, D(x, y + 1) + 1, D(x + 1, y + 1) + 1.4142f,
-                    D(x - 1, y + 1) + 1.4142f});
-    }
+  // Distance from each inside pixel to the nearest outside one.
+  const double inf = 1e12;
+  std::vector<double> g(size_t(W) * H), line(size_t(std::max(W, H))), out(size_t(std::max(W, H)));
+  std::vector<int> v;
+  std::vector<double> z;
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x) g[size_t(y) * W + x] = inside(x, y) ? inf : 0.f;
+  for (int x = 0; x < W; ++x) {
+    for (int y = 0; y < H; ++y) line[size_t(y)] = g[size_t(y) * W + x];
+    Edt1(line.data(), out.data(), H, v, z);
+    for (int y = 0; y < H; ++y) g[size_t(y) * W + x] = out[size_t(y)];
   }
+  for (int y = 0; y < H; ++y) {
+    Edt1(&g[size_t(y) * W], out.data(), W, v, z);
+    for (int x = 0; x < W; ++x) g[size_t(y) * W + x] = std::sqrt(out[size_t(x)]);
+  }
+  // Height: a rounded profile over the capped distance, lightly smoothed.
   const float bev = std::max(1.f, mat.bevel);
-  auto H = [&](int x, int y) {
-    float t = std::min(D(x, y), bev) / bev;
-    return bev * 0.9f * std::sqrt(std::max(0.f, 1 - (1 - t) * (1 - t)));
+  std::vector<float> hf(size_t(W) * H), tmp(size_t(W) * H);
+  for (size_t i = 0; i < hf.size(); ++i) {
+    float t = std::min(float(g[i]), bev) / bev;
+    hf[i] = bev * 0.9f * std::sqrt(std::max(0.f, 1 - (1 - t) * (1 - t)));
+  }
+  auto at = [&](const std::vector<float>& a, int x, int y) {
+    return a[size_t(std::clamp(y, 0, H - 1)) * W + std::clamp(x, 0, W - 1)];
   };
+  const int passes = std::clamp(int(bev / 3), 1, 6);
+  for (int pass = 0; pass < passes; ++pass) {
+    for (int y = 0; y < H; ++y)
+      for (int x = 0; x < W; ++x)
+        tmp[size_t(y) * W + x] = (at(hf, x - 1, y) + 2 * at(hf, x, y) + at(hf, x + 1, y)) * 0.25f;
+    for (int y = 0; y < H; ++y)
+      for (int x = 0; x < W; ++x)
+        hf[size_t(y) * W + x] = (at(tmp, x, y - 1) + 2 * at(tmp, x, y) + at(tmp, x, y + 1)) * 0.25f;
+  }
+
   const float Lx = -0.5f, Ly = -0.62f, Lz = 0.6f;
   const float ll = std::sqrt(Lx * Lx + Ly * Ly + Lz * Lz);
-  for (int y = by0; y <= by1; ++y)
-    for (int x = bx0; x <= bx1; ++x) {
+  const int sx0 = wrap ? w_ : 3, sx1 = wrap ? 2 * w_ : W - 3;
+  for (int ly = 3; ly < H - 3; ++ly)
+    for (int lx = sx0; lx < sx1; ++lx) {
+      const int x = lx + ox, y = ly + oy;
       float a = m.at(x, y);
       if (a <= 0) continue;
-      float gx = (H(x + 1, y) - H(x - 1, y)) * 0.5f;
-      float gy = (H(x, y + 1) - H(x, y - 1)) * 0.5f;
+      float gx = (at(hf, lx + 1, ly) - at(hf, lx - 1, ly)) * 0.5f;
+      float gy = (at(hf, lx, ly + 1) - at(hf, lx, ly - 1)) * 0.5f;
       float nx = -gx, ny = -gy, nz = 1.f;
       float nl = std::sqrt(nx * nx + ny * ny + nz * nz);
       nx /= nl, ny /= nl, nz /= nl;
-      float ndl = (nx * Lx + ny * Ly + nz * Lz) / ll;
-      float diff = std::max(0.f, ndl);
+      float diff = std::max(0.f, (nx * Lx + ny * Ly + nz * Lz) / ll);
       // Half vector with the viewer straight ahead.
       float hx = Lx / ll, hy = Ly / ll, hz = Lz / ll + 1;
       float hl = std::sqrt(hx * hx + hy * hy + hz * hz);
       float ndh = std::max(0.f, (nx * hx + ny * hy + nz * hz) / hl);
       float sp = mat.spec * std::pow(ndh, mat.shininess);
       Col base = tex ? tex(x + 0.5f, y + 0.5f) : mat.base;
+      if (mat.panel > 0) {
+        // Hull plating: rows of plates of varying length and tone, with fine seams.
+        int row = int(std::floor(y / mat.panel));
+        float off = Hash01(uint32_t(row), 17, mat.panelSeed) * mat.panel * 3;
+        float pw = mat.panel * 1.5f;
+        int col = int(std::floor((x + off) / pw));
+        float fx = (x + off) - col * pw, fy = y - row * mat.panel;
+        bool cut = Hash01(uint32_t(col), uint32_t(row), mat.panelSeed + 5) < 0.45f;
+        // Plates merge where there is no cut; the tone follows the merged plate.
+        int plate = col;
+        while (!cut && plate > col - 4) {
+          --plate;
+          cut = Hash01(uint32_t(plate), uint32_t(row), mat.panelSeed + 5) < 0.45f;
+        }
+        float tone = 0.93f + 0.14f * Hash01(uint32_t(plate), uint32_t(row), mat.panelSeed);
+        base = base * tone;
+        bool vseam = fx < 1 && Hash01(uint32_t(col), uint32_t(row), mat.panelSeed + 5) < 0.45f;
+        if (vseam || fy < 1) base = base * 0.7f;
+        else if (fy < 2) base = base * 1.08f;
+      }
       float gy01 = by1 > by0 ? float(y - by0) / float(by1 - by0) : 0.5f;
       float grad = 1.f + mat.gradient * (0.5f - gy01);
       Col c = base * ((mat.ambient + mat.diffuse * diff) * grad) + mat.specCol * sp;

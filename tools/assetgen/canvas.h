@@ -89,6 +89,8 @@ struct Material {
   float gradient = 0.25f; // extra top-to-bottom darkening over the shape's box
   float rim = 0.0f;       // back light on the lower-right edge
   Col rimCol{0.4f, 0.7f, 1.0f};
+  float panel = 0;        // plate height in pixels (0 = smooth surface)
+  uint32_t panelSeed = 1;
 };
 
 class Canvas {

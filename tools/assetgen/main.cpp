@@ -3,7 +3,9 @@
 //   assetgen <output folder> [--contact-sheet <file.png>] [--only <NAME.BMP>]
 //
 // The output is the same, byte for byte, on every run.
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -16,6 +18,8 @@ using namespace assetgen;
 
 namespace {
 
+int zoom = 1;
+
 bool WriteContactSheet(const std::string& path, const std::vector<Picture>& pics,
                        const std::vector<std::vector<uint32_t>>& pixels) {
   // Shelf packing, each picture on a grey frame with its name under it.
@@ -24,7 +28,7 @@ bool WriteContactSheet(const std::string& path, const std::vector<Picture>& pics
   std::vector<Place> at;
   int x = pad, y = pad, rowH = 0;
   for (const Picture& p : pics) {
-    int cw = std::min(p.w, W - 2 * pad), ch = p.h + label;
+    int cw = std::min(p.w * zoom, W - 2 * pad), ch = p.h * zoom + label;
     if (x + cw + pad > W) {
       x = pad;
       y += rowH + pad;
@@ -41,9 +45,9 @@ bool WriteContactSheet(const std::string& path, const std::vector<Picture>& pics
   sheet.Fill(bg, Hex(0x303038));
   for (size_t i = 0; i < pics.size(); ++i) {
     const Picture& p = pics[i];
-    for (int yy = 0; yy < p.h; ++yy)
-      for (int xx = 0; xx < p.w && at[i].x + xx < W; ++xx) {
-        uint32_t v = pixels[i][size_t(yy) * p.w + xx];
+    for (int yy = 0; yy < p.h * zoom; ++yy)
+      for (int xx = 0; xx < p.w * zoom && at[i].x + xx < W; ++xx) {
+        uint32_t v = pixels[i][size_t(yy / zoom) * p.w + xx / zoom];
         // Key shown as pure black so that edges can be judged.
         sheet.Blend(at[i].x + xx, at[i].y + yy, v ? Hex(v) : Col(0, 0, 0), 1);
       }
@@ -52,7 +56,7 @@ bool WriteContactSheet(const std::string& path, const std::vector<Picture>& pics
     st.px = 12;
     st.mono = true;
     std::string name = p.file + " " + std::to_string(p.w) + "x" + std::to_string(p.h);
-    DrawText(t, name, float(at[i].x), float(at[i].y + p.h + 12), st);
+    DrawText(t, name, float(at[i].x), float(at[i].y + p.h * zoom + 12), st);
     sheet.Fill(t, Hex(0xF0F0A0));
   }
   return WriteFile(path, EncodePng(W, H, sheet.Pixels()));
@@ -70,6 +74,7 @@ int main(int argc, char** argv) {
   for (int i = 2; i + 1 < argc; i += 2) {
     if (!std::strcmp(argv[i], "--contact-sheet")) sheet = argv[i + 1];
     else if (!std::strcmp(argv[i], "--only")) only = argv[i + 1];
+    else if (!std::strcmp(argv[i], "--zoom")) zoom = std::max(1, std::atoi(argv[i + 1]));
   }
   std::error_code ec;
   for (const char* d : {"IMAGE", "SOUND", "MIDI"}) fs::create_directories(out / d, ec);
@@ -79,7 +84,7 @@ int main(int argc, char** argv) {
   std::vector<Picture> drawn;
   std::vector<std::vector<uint32_t>> pixels;
   for (const Picture& p : pics) {
-    if (!only.empty() && p.file != only) continue;
+    if (!only.empty() && (" " + only + " ").find(" " + p.file + " ") == std::string::npos) continue;
     Canvas c(p.w, p.h);
     p.draw(c);
     std::vector<uint32_t> px = c.Pixels();
