@@ -115,64 +115,92 @@ void DrawBack2(Canvas& c) {
   }
 }
 
-// Near layer: station structures along the bottom edge and girders hanging from the top.
+// Near layer: a station's superstructure along the bottom edge; the rest stays clear so the
+// HUD and the play above read cleanly.
 void DrawBack1U(Canvas& c) {
   c.wrapX = true;
   const int W = 640;
-  auto wrapRect = [&](Mask& m, float x0, float y0, float x1, float y1) {
-    for (int k = -1; k <= 1; ++k) m.AddRect(x0 + W * k, y0, x1 + W * k, y1);
+  auto wrapPoly = [&](Mask& m, const Poly& p) {
+    for (int k = -1; k <= 1; ++k) {
+      Poly q = p;
+      for (Pt& pt : q) pt.x += W * k;
+      m.AddPoly(q);
+    }
   };
-  Material hull = Metal(Hex(0x56607A), 6, 0.5f);
-  hull.gradient = 0.4f;
-  Material dark = Metal(Hex(0x3A4052), 4, 0.4f);
-  // Base deck: a continuous band with varying height blocks.
-  Mask deck(c.w(), c.h());
-  wrapRect(deck, 0, 452, 640, 480);
+  auto wrapRect = [&](Mask& m, float x0, float y0, float x1, float y1) {
+    wrapPoly(m, {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}});
+  };
+  Material hull = Metal(Hex(0x4E5670), 5, 0.45f);
+  hull.panel = 10;
+  hull.panelSeed = 9;
+  hull.gradient = 0.3f;
+  Material dark = Metal(Hex(0x363C50), 4, 0.4f);
+  Material light = Metal(Hex(0x6A7490), 3, 0.6f);
+
   Rng r(505);
-  float x = 0;
-  std::vector<std::pair<float, float>> blocks;
-  while (x < 640) {
-    float w = r.Range(40, 110);
-    float top = r.Range(400, 440);
-    if (x + w > 640) w = 640 - x;
-    blocks.push_back({x, w});
-    wrapRect(deck, x + 4, top, x + w - 4, 470);
-    x += w;
+  // Back row: tall blocks with slanted shoulders, a little darker (further away).
+  Mask back(c.w(), c.h());
+  for (float x = 0; x < W;) {
+    float w = r.Range(50, 120), top = r.Range(380, 420);
+    float s = r.Range(6, 16);
+    wrapPoly(back, {{x + 3, 470}, {x + 3, top + s}, {x + 3 + s, top}, {x + w - 3 - s, top},
+                    {x + w - 3, top + s}, {x + w - 3, 470}});
+    x += w + r.Range(0, 30);
   }
-  c.Lit(deck, hull, [&](float px, float py) {
-    float n = PNoise(px * 0.05f, py * 0.05f, 32, 77);
-    return Mix(Hex(0x4C5670), Hex(0x6A7690), n);
-  });
-  // Panel seams and lights on each block.
-  for (auto [bx, bw] : blocks) {
-    Seam(c, bx + 4, 440, bx + 4, 480, 0.4f, 1.5f);
-    for (float lx = bx + 12; lx < bx + bw - 8; lx += 16) Lamp(c, lx, 462, 1.2f, Hex(0xFFC860));
+  Material backMat = hull;
+  backMat.base = Hex(0x3C4258);
+  backMat.panelSeed = 3;
+  c.Lit(back, backMat);
+  // Window rows on the back blocks.
+  for (int i = 0; i < 40; ++i) {
+    float x = r.Range(0, W), y = r.Range(395, 440);
+    Col col = r.Uni() < 0.7f ? Hex(0xFFD070) : Hex(0x70D8FF);
+    for (int k = 0; k < 4; ++k) c.Glow(int(x) + 3 * k, int(y), col * 0.8f);
   }
-  // Towers with antennas.
-  for (int i = 0; i < 4; ++i) {
-    float tx = 80 + 160 * i + r.Range(-30, 30), th = r.Range(40, 90);
+  // Towers and antenna masts.
+  for (int i = 0; i < 3; ++i) {
+    float tx = 100 + 213 * i + r.Range(-20, 20), th = r.Range(60, 110);
     Mask t(c.w(), c.h());
-    wrapRect(t, tx - 8, 420 - th, tx + 8, 440);
+    wrapRect(t, tx - 7, 400 - th, tx + 7, 440);
+    wrapPoly(t, {{tx - 12, 400 - th}, {tx + 12, 400 - th}, {tx + 7, 392 - th}, {tx - 7, 392 - th}});
     c.Lit(t, dark);
-    Stripe(c, tx, 420 - th - 18, tx, 420 - th, Hex(0x8890A0), 1.5f);
-    Lamp(c, tx, 420 - th - 18, 1.8f, Hex(0xFF4040));
-    for (int k = 0; k < 3; ++k) Lamp(c, tx, 430 - th + 12 * k, 1, Hex(0x60D0FF));
+    Mask mast(c.w(), c.h());
+    wrapRect(mast, tx - 0.8f, 392 - th - 26, tx + 0.8f, 392 - th);
+    c.Lit(mast, light);
+    Lamp(c, tx, 392 - th - 26, 1.8f, Hex(0xFF4040));
+    for (int k = 0; k < 4; ++k) Lamp(c, tx, 410 - th + 14 * k, 0.9f, Hex(0x60D0FF));
   }
-  // Girders from the top, below the HUD row.
+  // Front deck: a continuous plated band with bays.
+  Mask deck(c.w(), c.h());
+  wrapRect(deck, 0, 448, 640, 480);
+  c.Lit(deck, hull);
+  for (int i = 0; i < 8; ++i) {
+    float bx = i * 80.f + 14;
+    Mask bay(c.w(), c.h());
+    wrapRect(bay, bx, 458, bx + 40, 472);
+    c.Lit(bay, dark);
+    for (int k = 0; k < 5; ++k) Seam(c, bx + 4 + 8 * k, 460, bx + 4 + 8 * k, 470, 0.5f, 1.5f);
+    Lamp(c, bx + 56, 465, 1.2f, Hex(0xFFC860));
+  }
+  // Domes sitting on the deck.
   for (int i = 0; i < 2; ++i) {
-    float gx = 140 + 320 * i;
-    Mask g(c.w(), c.h());
-    wrapRect(g, gx, 0, gx + 120, 14);
-    wrapRect(g, gx + 50, 14, gx + 70, 40);
-    c.Lit(g, dark);
-    for (float lx = gx + 8; lx < gx + 116; lx += 14) Seam(c, lx, 1, lx + 8, 13, 0.5f, 1.2f);
-    Lamp(c, gx + 60, 40, 2.2f, Hex(0xFF4040));
+    float dx = 200 + 320 * i;
+    Mask d(c.w(), c.h());
+    for (int k = -1; k <= 1; ++k) d.AddEllipse(dx + W * k, 448, 26, 20);
+    d.SubRect(-W, 448, 2 * W, 480);
+    Material dm = Metal(Hex(0x5A84A8), 10, 0.9f);
+    dm.shininess = 30;
+    c.Lit(d, dm);
   }
-  // Pipes running along the deck.
+  // A pipe along the deck's top edge.
   Mask pipe(c.w(), c.h());
-  wrapRect(pipe, 0, 446, 640, 452);
-  Material pm = Metal(Hex(0x7A6E60), 3, 0.8f);
-  c.Lit(pipe, pm);
+  wrapRect(pipe, 0, 443, 640, 449);
+  c.Lit(pipe, Metal(Hex(0x7A6E60), 3, 0.8f));
+  for (int i = 0; i < 16; ++i) {
+    Mask clamp(c.w(), c.h());
+    wrapRect(clamp, i * 40.f + 4, 441, i * 40.f + 8, 451);
+    c.Lit(clamp, dark);
+  }
 }
 
 // ---------------------------------------------------------------- screens

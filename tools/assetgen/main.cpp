@@ -1,6 +1,7 @@
 // assetgen: writes every picture, sound and music file the game loads into an output folder.
 //
-//   assetgen <output folder> [--contact-sheet <file.png>] [--only <NAME.BMP>]
+//   assetgen <output folder> [--contact-sheet <file.png>] [--zoom N] [--preview <prefix>]
+//            [--only "<NAME.BMP> ..."]
 //
 // The output is the same, byte for byte, on every run.
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "art.h"
@@ -62,6 +64,80 @@ bool WriteContactSheet(const std::string& path, const std::vector<Picture>& pics
   return WriteFile(path, EncodePng(W, H, sheet.Pixels()));
 }
 
+// A mock frame of play (800x600) to judge how the pictures read together.
+bool WritePreview(const std::string& path, const std::vector<Picture>& pics,
+                  const std::vector<std::vector<uint32_t>>& pixels, int scene) {
+  std::map<std::string, size_t> idx;
+  for (size_t i = 0; i < pics.size(); ++i) idx[pics[i].file] = i;
+  Canvas f(800, 600);
+  auto put = [&](int dx, int dy, const char* name, int sx0, int sy0, int sx1, int sy1) {
+    auto it = idx.find(name);
+    if (it == idx.end()) return;
+    const Picture& p = pics[it->second];
+    for (int y = sy0; y < sy1; ++y)
+      for (int x = sx0; x < sx1; ++x) {
+        int X = dx + x - sx0, Y = dy + y - sy0;
+        if (X < 0 || Y < 60 || X >= 800 || Y >= 540) continue;
+        uint32_t v = pixels[it->second][size_t(y) * p.w + x];
+        if (v) f.Blend(X, Y, Hex(v), 1);
+      }
+  };
+  auto whole = [&](int dx, int dy, const char* name) {
+    auto it = idx.find(name);
+    if (it != idx.end()) put(dx, dy, name, 0, 0, pics[it->second].w, pics[it->second].h);
+  };
+  Rng r(5);
+  for (int i = 0; i < 140; ++i) {
+    int k = r.Int(7);
+    put(r.Int(800), 60 + r.Int(480), "MYMY.BMP", 139 + 3 * k, 70, 142 + 3 * k, 80);
+  }
+  if (scene == 0) {
+    whole(-200, 61, "BACK1.BMP");
+    whole(440, 61, "BACK1.BMP");
+    whole(-300, 60, "BACK1U.BMP");
+    whole(340, 60, "BACK1U.BMP");
+    whole(520, 170, "BOSS1.BMP");
+    whole(300, 120, "ZAK50.BMP");
+    whole(260, 360, "ZAK1.BMP");
+    whole(330, 380, "ZAK7.BMP");
+    whole(220, 300, "ZAK4.BMP");
+    put(420, 250, "ZBAK2B.BMP", 160, 0, 240, 80);
+    put(470, 420, "BBAK1.BMP", 160, 0, 320, 160);
+    for (int i = 0; i < 8; ++i) put(250 + i * 22, 230 + (i % 3) * 18, "VAL2024.BMP", 20 * (i * 3 % 24), 0, 20 * (i * 3 % 24) + 20, 20);
+    for (int i = 0; i < 5; ++i) put(200 + i * 30, 330 - i * 8, "VAL1624.BMP", 16 * i, 0, 16 * i + 16, 16);
+    whole(80, 260, "MYME1.BMP");
+    whole(140, 230, "MYLZ1.BMP");
+    whole(200, 210, "MYLZ2.BMP");
+    whole(130, 275, "MYSHOT1.BMP");
+    whole(420, 90, "BLZS1.BMP");
+    whole(470, 110, "BLZ2.BMP");
+    put(180, 200, "LZ1.BMP", 0, 0, 160, 20);
+  } else {
+    whole(-100, 60, "BACK2.BMP");
+    whole(540, 60, "BACK2.BMP");
+    whole(-500, 60, "BACK1U.BMP");
+    whole(140, 60, "BACK1U.BMP");
+    whole(400, 150, "BOSS3.BMP");
+    whole(250, 250, "ZAK60.BMP");
+    whole(90, 300, "MYME1.BMP");
+    whole(150, 300, "MYLZ1.BMP");
+    for (int i = 0; i < 10; ++i) put(300 + i * 15, 200 + i * 9, "VAL2024.BMP", 20 * i, 0, 20 * i + 20, 20);
+    put(120, 160, "HLB11.BMP", 0, 80, 600, 160);
+    put(120, 155, "HLBT1.BMP", 0, 0, 600, 45);
+  }
+  // HUD.
+  for (int i = 0; i < 9; ++i) {
+    int d = (i * 7 + 3) % 10;
+    put(70 + 20 * i, 60, "SUJI09.BMP", 20 * d, 0, 20 * d + 20, 25);
+    put(300 + 10 * i, 66, "MYMY.BMP", 7 * d + 8, 70, 7 * d + 15, 80);
+  }
+  put(410, 66, "MYMY.BMP", 200, 70, 224, 80);
+  put(440, 66, "MYMY.BMP", 8 + 7 * 3, 70, 15 + 7 * 3, 80);
+  put(490, 66, "MYMY.BMP", 170, 70, 194, 80);
+  put(520, 66, "MYMY.BMP", 8 + 7 * 5, 70, 15 + 7 * 5, 80);
+  return WriteFile(path, EncodePng(800, 600, f.Pixels()));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -70,10 +146,11 @@ int main(int argc, char** argv) {
     return 2;
   }
   fs::path out = argv[1];
-  std::string sheet, only;
+  std::string sheet, only, preview;
   for (int i = 2; i + 1 < argc; i += 2) {
     if (!std::strcmp(argv[i], "--contact-sheet")) sheet = argv[i + 1];
     else if (!std::strcmp(argv[i], "--only")) only = argv[i + 1];
+    else if (!std::strcmp(argv[i], "--preview")) preview = argv[i + 1];
     else if (!std::strcmp(argv[i], "--zoom")) zoom = std::max(1, std::atoi(argv[i + 1]));
   }
   std::error_code ec;
@@ -92,7 +169,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "assetgen: cannot write IMAGE/%s\n", p.file.c_str());
       ++failures;
     }
-    if (!sheet.empty()) {
+    if (!sheet.empty() || !preview.empty()) {
       drawn.push_back(p);
       pixels.push_back(std::move(px));
     }
@@ -107,5 +184,9 @@ int main(int argc, char** argv) {
       }
   }
   if (!sheet.empty() && !WriteContactSheet(sheet, drawn, pixels)) ++failures;
+  if (!preview.empty()) {
+    failures += !WritePreview(preview + "1.png", drawn, pixels, 0);
+    failures += !WritePreview(preview + "2.png", drawn, pixels, 1);
+  }
   return failures ? 1 : 0;
 }

@@ -220,13 +220,15 @@ std::vector<Picture> AllPictures() {
          for (int k = 0; k < 6; ++k) BeamCell(c, k * 80, 80, 24.f + 3 * std::sin(k * kPi / 3), Hex(0xFF3070), 950 + k);
        }},
       {"HLBT1.BMP", 600, 180, [](Canvas& c) {
+         // Only the bright sparks are opaque: the flare is drawn over the beam itself.
+         c.glowThreshold = 0.55f;
          for (int k = 0; k < 4; ++k) {
            Rng r(1200 + k);
            float cy = k * 45 + 22.5f;
            for (int i = 0; i < 40; ++i) {
              float x = r.Range(10, 590), len = r.Range(10, 40);
              float y = cy + r.Range(-14, 14);
-             c.GlowLine(x, y, x + len, y, r.Range(1.5f, 3.5f), Hex(0xFFA0D0) * r.Range(0.5f, 1.f), 1.2f);
+             c.GlowLine(x, y, x + len, y, r.Range(1.5f, 3.5f), Hex(0xFFC0E0) * r.Range(0.9f, 1.4f), 0.8f);
            }
          }
        }},
