@@ -8,7 +8,9 @@
 #include "game/background.h"
 #include "game/game.h"
 #include "game/pictures.h"
+#include "game/player.h"
 #include "game/screen.h"
+#include "game/stage.h"
 #include "platform/clock.h"
 
 namespace {
@@ -34,6 +36,10 @@ constexpr int MenuTransitionLength = 26;
 
 // The 640x480 menu pictures stand centred across the screen.
 constexpr int MenuPictureX = 80;
+
+// The ending's credit lines.
+constexpr int CreditX = 360;
+constexpr int CreditStep = 20;
 
 void Present(uint32_t sleepMs) {
   elDraw::SetVSync(1);
@@ -145,6 +151,69 @@ void CourseSelectScene() {
   if (elSystem::LastKey == KeySpace) {
     SimpleBackground = 1;
     elSystem::LastKey = 0;
+  }
+}
+
+void EndingScene() {
+  if (SceneChanged == 1) {
+    EndingBannerHeight = 30.0f;
+    StageClock = 0.0f;
+  }
+
+  StageFrameCounter += 1;
+  if (StageFrameCounter == 1) elSound::PlayMidi("MIDI/TVXEND.MID", 1);
+  if (StageFrameCounter == StageFrameCounterWrap) StageFrameCounter = 0;
+
+  elDraw::Clear();
+  StageClock += 20.0f * FrameTime;
+
+  if (StageClock >= 0.0f && StageClock <= EndingGreetingEnd) {
+    StarFieldDraw(80, 80);
+    Back1LayerDraw();
+    Back1uLayerDraw();
+    elDraw::Put(250, screen::GreetingY, MygoodnPicture, 0, 0, 300, 100);
+    PlayerDraw();
+    HudDraw();
+  }
+  if (StageClock >= EndingParadeStart && StageClock <= EndingParadeEnd) {
+    StarFieldDraw(80, 80);
+    Back1LayerDraw();
+    Back1uLayerDraw();
+    EndingParadeTick();
+    EndingParadeDraw();
+    EndingParadeMove();
+  }
+  if (StageClock >= EndingPictureStart && StageClock <= EndingPictureEnd) {
+    elDraw::Put(MenuPictureX, screen::ScenePictureY, Endcg1Picture, 0, 0, 640, 480);
+  }
+  if (StageClock >= EndingCreditsStart && StageClock <= EndingCreditsEnd) {
+    for (int i = 0; i < CreditLineCount; ++i) {
+      elDraw::DebugText(CreditX, screen::CreditTopY + CreditStep * i, EndingCredits[i]);
+    }
+  }
+  if (TimeUp == 1) {
+    const int h = static_cast<int>(EndingBannerHeight);
+    elDraw::Stretch(170, (480 - h) / 2, MymyPicture, 81, 70, 136, 80, 300, h);
+    EndingBannerHeight += 30.0f * FrameTime;
+  }
+
+  // The stages left the vertical-blank wait on.
+  elDraw::Flip();
+  // The ship can still be steered and fired; its shots are neither drawn nor moved here.
+  PlayerMove();
+
+  if (StageClock >= EndingExitClock) {
+    StageReset();
+    BossReset();
+    Scene = TitleSceneNumber;
+    PrevScene = 0;
+  }
+  if (elSystem::LastKey == KeySpace) {
+    StageReset();
+    BossReset();
+    NewGameReset();
+    Scene = TitleSceneNumber;
+    PrevScene = 0;
   }
 }
 
