@@ -87,10 +87,10 @@ void Debris(Canvas& c, int ox, int oy, int size, float t, uint32_t seed) {
   int n = 5;
   for (int i = 0; i < n; ++i) {
     float a = rng.Range(0, 2 * kPi);
-    float d = size * (0.05f + 0.32f * t) * rng.Range(0.5f, 1.f);
+    float d = size * (0.04f + 0.28f * t) * rng.Range(0.5f, 1.f);
     float px = cx + std::cos(a) * d, py = cy + std::sin(a) * d;
     float rot = rng.Range(0, 2 * kPi) + t * rng.Range(-6, 6);
-    float s = size * rng.Range(0.08f, 0.16f) * (1 - 0.3f * t);
+    float s = size * rng.Range(0.13f, 0.22f) * (1 - 0.3f * t);
     Poly p;
     int k = 3 + rng.Int(3);
     for (int j = 0; j < k; ++j) {
