@@ -1,0 +1,76 @@
+#pragma once
+// The stage frame: what every stage script shares (entry, pause and continue, music start,
+// present and the passes after it), the window tests of the timelines and the escort
+// schedules of the carriers. The stage scripts themselves are Stage1Run..Stage3Run
+// (declared in game/game.h).
+#include <cstdint>
+#include <ctime>
+
+#include "enemies/enemies.h"
+#include "game/trace.h"
+
+// Frames since the stage (or the ending) started; 0 after StageReset.
+inline int32_t StageFrameCounter = 0;
+constexpr int32_t StageFrameCounterWrap = 10009999;
+
+// The calendar clock StageReset seeds the random source from; tests set a fixed one.
+inline std::time_t (*StageResetClock)() = nullptr;
+
+// A call of the stage frame: reports the callee's name to the call trace, then calls it.
+#define STAGE_CALL(fn, ...) (TraceCall(#fn), fn(__VA_ARGS__))
+
+// Spawn windows and boss phases are open intervals of a clock.
+constexpr bool Inside(float clock, float low, float high) { return low < clock && clock < high; }
+// Power-up windows and the forced boss end are closed intervals of a clock.
+constexpr bool Within(float clock, float low, float high) { return low <= clock && clock <= high; }
+// Attack-schedule windows are inclusive ranges of a frame counter.
+constexpr bool InCount(int32_t counter, int32_t low, int32_t high) {
+  return low <= counter && counter <= high;
+}
+
+// Steps 1-2 of the frame for stages 2 and 3: entry (IntroFlag) and pause. Returns false
+// when the frame ends here because the game is paused.
+bool StageEnterOrPause();
+// Step 2: while paused, 'Y' at the continue prompt continues in place.
+void StageContinueCheck();
+// Step 3: counts the frame and starts the stage's music (looping) on its first frame.
+void StageMusicStep(const char* midiFile);
+// Steps 19-20: HUD, time-up banner, game-over check, then the present.
+void StagePresent();
+// Step 21 up to the lock-on flights: PlayerMove, the bomb sequence while a bomb runs (stage
+// 1 also requires BombReadyA 0), BombHitCheck, ShotHitCheck.
+void StageAfterPresent(bool bombNeedsReadyA);
+// Step 15 and the flights of step 21 for the ten kinds after Zak2A and Zak3A (stages 2
+// and 3 start their lists with DiverL).
+void KindLockOnDraws();
+void KindLockOnMoves();
+
+// An escort schedule of a carrier: while the carrier is not destroyed and 20 < hp < 250,
+// schedule += 1 and the launcher runs while the schedule lies in one of the windows; a
+// schedule of wrapFrom or more then becomes 9.
+struct ScheduleWindow {
+  int32_t low, high;
+};
+template <int N>
+void CarrierEscortSchedule(LargeEnemyState& carrier, const ScheduleWindow (&windows)[N],
+                           int32_t wrapFrom, void (*launch)(), const char* launchName) {
+  if (carrier.exploding > 0 || !(20.0f < carrier.hp && carrier.hp < 250.0f)) return;
+  carrier.schedule += 1;
+  for (const ScheduleWindow& w : windows) {
+    if (InCount(carrier.schedule, w.low, w.high)) {
+      TraceCall(launchName);
+      launch();
+    }
+  }
+  if (carrier.schedule >= wrapFrom) carrier.schedule = 9;
+}
+
+// The escort windows of the carriers.
+inline constexpr ScheduleWindow CarrierEscortWindows[] = {
+    {10, 20}, {100, 110}, {250, 270}, {320, 350}, {500, 550}, {650, 700}, {900, 1000}, {1200, 1400}};
+inline constexpr ScheduleWindow CarrierBEscortWindows[] = {
+    {10, 20}, {100, 110}, {250, 270}, {320, 350}, {500, 550}, {650, 700}, {900, 1000}, {1200, 1400}};
+inline constexpr ScheduleWindow CarrierCDEscortWindows[] = {
+    {10, 90}, {100, 110}, {250, 270}, {320, 350}, {500, 550}, {650, 700}, {900, 1000}, {1200, 1400}};
+// Stage 3's schedule of the stage-1 Carrier, which stage 3 never spawns.
+inline constexpr ScheduleWindow CarrierStage3Windows[] = {{10, 20}, {100, 110}, {250, 270}};
