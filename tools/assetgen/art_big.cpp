@@ -28,6 +28,46 @@ void Vents(Canvas& c, float x0, float y0, float x1, float y1, int n) {
     Seam(c, x, y0, x, y1, 0.45f, 1.4f);
   }
 }
+// Small machinery scattered over a hull: hatches, vents and pipes, only where they fit inside.
+void Greebles(Canvas& c, const Mask& hull, Box area, int count, uint32_t seed, Col tint) {
+  Rng r(seed);
+  for (int i = 0, tries = 0; i < count && tries < count * 20; ++tries) {
+    int kind = r.Int(4);
+    float w = kind == 2 ? r.Range(20, 44) : r.Range(8, 18);
+    float h = kind == 2 ? r.Range(4, 6) : r.Range(6, 12);
+    float x = r.Range(float(area.x0), float(area.x1) - w), y = r.Range(float(area.y0), float(area.y1) - h);
+    bool fits = hull.at(int(x) - 2, int(y) - 2) >= 1 && hull.at(int(x + w) + 2, int(y) - 2) >= 1 &&
+                hull.at(int(x) - 2, int(y + h) + 2) >= 1 && hull.at(int(x + w) + 2, int(y + h) + 2) >= 1;
+    if (!fits) continue;
+    ++i;
+    switch (kind) {
+      case 0:  // raised hatch
+        LitRound(c, x, y, x + w, y + h, 2, Metal(tint * 1.1f, 2, 0.6f));
+        break;
+      case 1:  // vent grille
+        LitRound(c, x, y, x + w, y + h, 1.5f, Metal(tint * 0.6f, 1.5f, 0.3f));
+        for (float vx = x + 2.5f; vx < x + w - 1.5f; vx += 3) Seam(c, vx, y + 1.5f, vx, y + h - 1.5f, 0.35f, 1.2f);
+        break;
+      case 2:  // pipe
+        LitRound(c, x, y, x + w, y + h, h / 2, Metal(Hex(0x8A8070), h / 2, 0.8f));
+        break;
+      default: {  // recessed panel with a light
+        Mask m(c.w(), c.h());
+        m.AddRect(x, y, x + w, y + h);
+        c.Shade(m, 0.65f);
+        Lamp(c, x + w / 2, y + h / 2, 0.9f, r.Uni() < 0.5f ? Hex(0xFFC060) : Hex(0x60D0FF));
+      }
+    }
+  }
+}
+
+// Shade the lower part of a hull and light a band near its top: a rounded, faceted body.
+void Facet(Canvas& c, const Mask& hull, float splitY, float k) {
+  Mask lower = hull;
+  lower.SubRect(-1, -1, float(c.w()) + 1, splitY);
+  c.Shade(lower, k);
+}
+
 }  // namespace
 
 // Drone that enters from the top or bottom: symmetric top-down saucer.
@@ -64,31 +104,32 @@ void DrawZak12(Canvas& c) {
   Canopy(c, 40, 40, 14, 6, Hex(0xC03050));
   Barrel(c, 0, 58, 30, 3, Hex(0x807888));
   Lamp(c, 12, 50, 2.5f, pal::kEnemyEye);
-  // Claw frames at x 200, 300, 400.
+  // Claw frames at x 200, 300, 400: a grabber drone opening its claws.
   for (int f = 0; f < 3; ++f) {
-    float cx = 250 + 100 * f, cy = 50;
-    float open = 0.3f + 0.35f * f;
+    float cx = 256 + 100 * f, cy = 50;
+    float open = 0.25f + 0.3f * f;
     Material claw = HullMat(Hex(0x8A7E98), 3);
     for (int s = -1; s <= 1; s += 2) {
-      Poly p;
-      for (int i = 0; i <= 8; ++i) {
-        float t = i / 8.f;
-        float a = kPi + s * (open * (1 - t) + 0.1f);
-        float r = 14 + 30 * t;
-        p.push_back({cx + std::cos(a) * r, cy + std::sin(a) * r * 0.9f + s * t * t * -16});
+      Mask m(c.w(), c.h());
+      float px = cx - 8, py = cy + s * 8;
+      float a = kPi + s * open;  // starts pointing left, bent outwards
+      for (int k = 0; k < 5; ++k) {
+        float len = 9 - k;
+        float nx = px + std::cos(a) * len, ny = py + std::sin(a) * len;
+        m.AddCapsule(px, py, nx, ny, 4.5f - k * 0.7f);
+        px = nx, py = ny;
+        a -= s * (0.22f + 0.1f * k);  // curl back in towards the middle
       }
-      for (int i = 8; i >= 0; --i) {
-        float t = i / 8.f;
-        float a = kPi + s * (open * (1 - t) + 0.1f) + s * 0.25f * (1 - t);
-        float r = 14 + 26 * t;
-        p.push_back({cx + std::cos(a) * r, cy + std::sin(a) * r * 0.9f + s * t * t * -16});
-      }
-      LitPoly(c, p, claw);
+      c.Lit(m, claw);
+      Lamp(c, px, py, 1.2f, pal::kEnemyEye);
     }
-    LitEllipse(c, cx + 8, cy, 22, 20, HullMat(pal::kEnemyHull, 8));
-    LitEllipse(c, cx + 2, cy, 8, 8, HullMat(pal::kEnemyAccent, 4));
-    Lamp(c, cx + 1, cy, 3, pal::kEnemyEye);
-    Exhaust(c, cx + 30, cy, 12, 5, Hex(0xB060FF), +1);
+    LitEllipse(c, cx + 8, cy, 24, 22, HullMat(pal::kEnemyHull, 9, 8));
+    Mask ring(c.w(), c.h());
+    ring.AddEllipse(cx + 8, cy, 24, 22).SubEllipse(cx + 8, cy, 21, 19);
+    c.Shade(ring, 0.6f);
+    LitEllipse(c, cx, cy, 9, 9, HullMat(pal::kEnemyAccent, 4));
+    Lamp(c, cx - 1, cy, 3, pal::kEnemyEye);
+    Exhaust(c, cx + 32, cy, 10, 5, Hex(0xB060FF), +1);
   }
 }
 
@@ -160,6 +201,12 @@ void DrawCarrier(Canvas& c, int w, int h, Col tint) {
   Stripe(c, w * 0.12f, cy + h * 0.2f, w * 0.9f, cy + h * 0.2f, pal::kEnemyAccent, 3);
   Lights(c, w * 0.3f, cy - h * 0.26f, w * 0.85f, 12, Hex(0xFFC060));
   Lights(c, w * 0.3f, cy + h * 0.26f, w * 0.85f, 12, Hex(0xFFC060));
+  // Bridge tower on the spine and a keel below.
+  LitPoly(c, {{w * 0.56f, cy - h * 0.32f}, {w * 0.62f, cy - h * 0.44f}, {w * 0.8f, cy - h * 0.44f},
+              {w * 0.84f, cy - h * 0.32f}}, HullMat(Hex(0x5A5066), 5));
+  Lights(c, w * 0.64f, cy - h * 0.39f, w * 0.79f, 6, Hex(0x80E0FF));
+  LitPoly(c, {{w * 0.4f, cy + h * 0.32f}, {w * 0.46f, cy + h * 0.4f}, {w * 0.76f, cy + h * 0.4f},
+              {w * 0.8f, cy + h * 0.32f}}, HullMat(Hex(0x4A4456), 4));
   LitRound(c, w * 0.12f, cy - h * 0.1f, w * 0.28f, cy + h * 0.1f, 8, HullMat(Hex(0x5A5066), 6));
   Canopy(c, w * 0.16f, cy - h * 0.02f, w * 0.05f, h * 0.045f, Hex(0xC03050));
   Lamp(c, 10, cy, 3, pal::kEnemyEye);
@@ -226,7 +273,17 @@ void DrawBoss1(Canvas& c) {
   // Main hull.
   Poly body{{100, 100}, {150, 60}, {260, 44}, {360, 54}, {392, 90}, {392, 200},
             {360, 236}, {260, 250}, {150, 236}, {100, 190}};
-  LitPoly(c, body, hull);
+  Mask bodyM(c.w(), c.h());
+  bodyM.AddPoly(body);
+  c.Lit(bodyM, hull);
+  Facet(c, bodyM, 160, 0.78f);
+  Greebles(c, bodyM, {110, 50, 395, 250}, 40, 11, pal::kBossHull);
+  // Engine block at the stern.
+  for (int i = 0; i < 3; ++i) {
+    float ey = 90.f + 60 * i;
+    LitRound(c, 360, ey - 14, 396, ey + 14, 6, HullMat(Hex(0x4A4456), 6));
+    c.GlowEllipse(394, ey, 5, 11, Hex(0xD090FF), 1.2f);
+  }
   // Armour plates.
   LitPoly(c, {{160, 66}, {250, 52}, {300, 60}, {290, 90}, {170, 96}}, plate);
   LitPoly(c, {{160, 226}, {250, 240}, {300, 232}, {290, 204}, {170, 196}}, plate);
@@ -265,21 +322,35 @@ void DrawBoss1(Canvas& c) {
 
 // Stage 2: a crab-like assault carrier with missile racks and a blade launcher at (170,120).
 void DrawBoss2(Canvas& c) {
-  Material dark = HullMat(Hex(0x4A4456), 8);
+  const Material dark = HullMat(Hex(0x4A4456), 9, 8);
   Material hull = HullMat(Hex(0x6E7A80), 18, 14);
   Material plate = HullMat(Hex(0x2E7A70), 10);
   for (int i = 0; i < 2; ++i) Exhaust(c, 386, 110.f + 80 * i, 12, 16, Hex(0x60C0FF), +1);
   // Pincer arms reaching forward above and below.
   for (int s = -1; s <= 1; s += 2) {
-    float cy = 150;
+    const float cy = 150;
     auto Yv = [&](float v) { return cy + s * v; };
-    LitPoly(c, {{200, Yv(60)}, {120, Yv(120)}, {40, Yv(128)}, {20, Yv(112)}, {60, Yv(104)},
-                {120, Yv(92)}, {190, Yv(36)}}, dark);
-    LitPoly(c, {{40, Yv(128)}, {14, Yv(120)}, {4, Yv(104)}, {30, Yv(108)}, {20, Yv(112)}}, plate);
-    Lamp(c, 30, Yv(116), 2.5f, pal::kEnemyEye);
+    Mask upper(c.w(), c.h());
+    upper.AddCapsule(210, Yv(62), 130, Yv(104), 13);
+    c.Lit(upper, dark);
+    Mask fore(c.w(), c.h());
+    fore.AddCapsule(130, Yv(104), 52, Yv(116), 10);
+    c.Lit(fore, HullMat(Hex(0x56506A), 8));
+    Seam(c, 100, Yv(103), 100, Yv(121), 0.5f, 1.5f);
+    Seam(c, 80, Yv(106), 80, Yv(124), 0.5f, 1.5f);
+    LitEllipse(c, 130, Yv(104), 15, 15, Metal(Hex(0x8A8696), 7, 0.9f));
+    Lamp(c, 130, Yv(104), 3, Hex(0x40FFD0));
+    // The pincer: two prongs closing towards the front.
+    LitPoly(c, {{56, Yv(106)}, {22, Yv(96)}, {6, Yv(102)}, {30, Yv(110)}, {50, Yv(114)}}, plate);
+    LitPoly(c, {{56, Yv(126)}, {20, Yv(132)}, {4, Yv(124)}, {28, Yv(120)}, {50, Yv(118)}}, plate);
+    Lamp(c, 56, Yv(116), 3, pal::kEnemyEye);
   }
   Poly body = SymHull({{110, 150}, {140, 96}, {200, 66}, {300, 58}, {370, 80}, {392, 120}, {392, 150}}, 150);
-  LitPoly(c, body, hull);
+  Mask bodyM(c.w(), c.h());
+  bodyM.AddPoly(body);
+  c.Lit(bodyM, hull);
+  Facet(c, bodyM, 170, 0.8f);
+  Greebles(c, bodyM, {120, 56, 395, 244}, 36, 22, Hex(0x6E7A80));
   LitPoly(c, SymHull({{180, 150}, {200, 110}, {280, 92}, {350, 104}, {370, 150}}, 150), plate);
   // Missile racks: ports at x 170, y 70..130 and volley ports at x 120..160.
   for (int i = 0; i < 3; ++i) Port(c, 178, 78.f + 28 * i, 5, 4, Hex(0xFF5030));
@@ -309,10 +380,25 @@ void DrawBoss3(Canvas& c) {
   LitPoly(c, {{230, 40}, {300, 2}, {390, 4}, {380, 60}}, dark);
   LitPoly(c, {{230, 260}, {300, 298}, {390, 296}, {380, 240}}, dark);
   Poly body{{160, 60}, {230, 30}, {380, 34}, {394, 70}, {394, 230}, {380, 266}, {230, 270}, {160, 240}, {140, 150}};
-  LitPoly(c, body, hull);
+  Mask bodyM(c.w(), c.h());
+  bodyM.AddPoly(body);
+  c.Lit(bodyM, hull);
+  Facet(c, bodyM, 160, 0.8f);
+  Greebles(c, bodyM, {150, 30, 395, 270}, 44, 33, Hex(0x8A7C70));
   // Command tower at the front.
-  LitPoly(c, {{60, 150}, {90, 100}, {170, 84}, {200, 100}, {200, 200}, {170, 216}, {90, 200}}, plate);
-  Canopy(c, 100, 150, 22, 10, Hex(0xC03050));
+  Poly tower{{60, 150}, {90, 100}, {170, 84}, {200, 100}, {200, 200}, {170, 216}, {90, 200}};
+  Mask towerM(c.w(), c.h());
+  towerM.AddPoly(tower);
+  c.Lit(towerM, plate);
+  Facet(c, towerM, 150, 0.8f);
+  // Armour ribs and a wide visor.
+  for (int i = 0; i < 4; ++i) Seam(c, 120.f + 18 * i, 92.f - i * 2, 120.f + 18 * i, 208.f + i * 2, 0.55f, 2);
+  Greebles(c, towerM, {110, 90, 200, 210}, 10, 44, Hex(0x9A6A28));
+  Mask visor(c.w(), c.h());
+  visor.AddPoly({{72, 150}, {92, 136}, {112, 136}, {112, 164}, {92, 164}});
+  c.Fill(visor, Hex(0x200810));
+  c.GlowEllipse(96, 150, 18, 10, Hex(0xFF3050), 1.2f);
+  Stripe(c, 84, 146, 108, 146, Hex(0xFF90A0), 2);
   // Fan batteries.
   for (int i = 0; i < 3; ++i) {
     float y = 90.f + 50 * i;

@@ -48,41 +48,70 @@ void DrawPlayerShip(Canvas& c, float ox, float oy, float s) {
 void DrawFighter(Canvas& c, float x, float y, float w, float h, const FighterStyle& s) {
   auto X = [&](float u) { return x + u * w; };
   auto Y = [&](float v) { return y + v * h; };
+  auto P = [&](std::initializer_list<Pt> uv) {
+    Poly p;
+    for (Pt q : uv) p.push_back({X(q.x), Y(q.y)});
+    return p;
+  };
   const float cy = Y(0.5f);
-  Material hull = Metal(s.hull, std::max(3.f, h * 0.12f), 0.55f);
-  hull.rim = 0.3f;
+  Material hull = Metal(s.hull, std::max(3.f, h * 0.12f), 0.6f);
+  hull.rim = 0.35f;
   hull.rimCol = Hex(0xFF6080);
-  Material fin = Metal(s.hull * 0.75f, 3, 0.4f);
-  Exhaust(c, X(0.93f), cy, w * 0.12f, h * 0.1f, s.engine, +1);
-  if (s.finShape == 0) {
-    Poly f{{X(0.55f), Y(0.38f)}, {X(0.78f), Y(0.04f)}, {X(0.92f), Y(0.06f)}, {X(0.86f), Y(0.4f)}};
-    LitPoly(c, f, fin);
-    LitPoly(c, MirrorY(f, cy), fin);
-  } else if (s.finShape == 1) {
-    Poly f{{X(0.3f), Y(0.4f)}, {X(0.62f), Y(0.02f)}, {X(0.74f), Y(0.02f)}, {X(0.7f), Y(0.4f)}};
-    LitPoly(c, f, fin);
-    LitPoly(c, MirrorY(f, cy), fin);
-  } else {
-    LitRound(c, X(0.45f), Y(0.04f), X(0.95f), Y(0.24f), h * 0.08f, fin);
-    LitRound(c, X(0.45f), Y(0.76f), X(0.95f), Y(0.96f), h * 0.08f, fin);
-    Lamp(c, X(0.47f), Y(0.14f), 1.3f, s.accent);
-    Lamp(c, X(0.47f), Y(0.86f), 1.3f, s.accent);
+  Material fin = Metal(s.hull * 0.72f, std::max(2.f, h * 0.05f), 0.45f);
+  Material accent = Metal(s.accent, 2, 0.7f);
+  Material dark = Metal(Hex(0x2E2838), 3, 0.4f);
+  // Engine glow behind the nacelle.
+  Exhaust(c, X(0.94f), cy, w * 0.1f, h * 0.11f, s.engine, +1);
+  // Wings.
+  Poly wing;
+  Poly tip;
+  if (s.finShape == 0) {  // swept back
+    wing = P({{0.42f, 0.4f}, {0.66f, 0.04f}, {0.8f, 0.04f}, {0.78f, 0.4f}});
+    tip = P({{0.6f, 0.13f}, {0.66f, 0.04f}, {0.8f, 0.04f}, {0.79f, 0.13f}});
+  } else if (s.finShape == 1) {  // forward swept
+    wing = P({{0.5f, 0.4f}, {0.3f, 0.03f}, {0.42f, 0.03f}, {0.8f, 0.4f}});
+    tip = P({{0.3f, 0.03f}, {0.42f, 0.03f}, {0.48f, 0.12f}, {0.35f, 0.12f}});
+  } else {  // weapon pods on pylons
+    wing = P({{0.5f, 0.4f}, {0.56f, 0.2f}, {0.7f, 0.2f}, {0.72f, 0.4f}});
+    tip = P({{0.38f, 0.06f}, {0.92f, 0.06f}, {0.95f, 0.2f}, {0.4f, 0.24f}});
   }
-  Poly body = SymHull({{X(0.02f), cy}, {X(0.14f), Y(0.34f)}, {X(0.4f), Y(0.26f)},
-                       {X(0.75f), Y(0.28f)}, {X(0.95f), Y(0.38f)}, {X(0.97f), cy}},
-                      cy);
-  LitPoly(c, body, hull);
-  Seam(c, X(0.38f), Y(0.28f), X(0.38f), Y(0.72f));
-  Seam(c, X(0.66f), Y(0.28f), X(0.66f), Y(0.72f));
-  Stripe(c, X(0.16f), Y(0.62f), X(0.6f), Y(0.64f), s.accent, std::max(1.f, h * 0.04f));
-  // The eye: a glowing sensor near the nose.
+  Mask wm(c.w(), c.h());
+  wm.AddPoly(wing).AddPoly(MirrorY(wing, cy));
+  c.Lit(wm, fin);
+  Mask tm(c.w(), c.h());
+  tm.AddPoly(tip).AddPoly(MirrorY(tip, cy));
+  c.Lit(tm, s.finShape == 2 ? fin : accent);
+  if (s.finShape == 2) {
+    Lamp(c, X(0.41f), Y(0.15f), 1.3f, s.eye);
+    Lamp(c, X(0.41f), Y(0.85f), 1.3f, s.eye);
+  }
+  // Engine nacelle.
+  LitRound(c, X(0.7f), Y(0.36f), X(0.97f), Y(0.64f), h * 0.08f, dark);
+  // Hull: an arrowhead with a raised spine.
+  Poly body = SymHull(P({{0.01f, 0.5f}, {0.12f, 0.4f}, {0.34f, 0.3f}, {0.62f, 0.3f},
+                         {0.82f, 0.37f}, {0.88f, 0.5f}}), cy);
+  Mask bm(c.w(), c.h());
+  bm.AddPoly(body);
+  c.Lit(bm, hull);
+  // Darker belly under the centre line.
+  Mask belly = bm;
+  belly.SubRect(x - 1, y - 1, x + w + 1, cy + 1);
+  c.Shade(belly, 0.72f);
+  Seam(c, X(0.12f), cy + 0.5f, X(0.86f), cy + 0.5f, 0.5f, std::max(0.8f, h * 0.02f));
+  Seam(c, X(0.5f), Y(0.31f), X(0.5f), Y(0.69f), 0.6f);
+  // Accent plate along the flank.
+  Mask plate(c.w(), c.h());
+  plate.AddPoly(P({{0.3f, 0.6f}, {0.64f, 0.6f}, {0.6f, 0.66f}, {0.34f, 0.66f}}));
+  plate.Intersect(bm);
+  c.Lit(plate, accent);
+  // The eye: a visor slit near the nose with a red glow.
   Mask eye(c.w(), c.h());
-  eye.AddEllipse(X(0.2f), Y(0.45f), w * 0.07f, h * 0.07f);
+  eye.AddPoly(P({{0.14f, 0.46f}, {0.3f, 0.38f}, {0.36f, 0.4f}, {0.22f, 0.48f}}));
   c.Fill(eye, Hex(0x200810));
-  Lamp(c, X(0.2f), Y(0.45f), std::max(1.5f, h * 0.05f), s.eye);
+  Lamp(c, X(0.24f), Y(0.43f), std::max(1.4f, h * 0.045f), s.eye);
   if (s.guns) {
-    Barrel(c, X(0.0f), Y(0.22f), w * 0.3f, std::max(1.f, h * 0.03f), Hex(0x707080));
-    Barrel(c, X(0.0f), Y(0.78f), w * 0.3f, std::max(1.f, h * 0.03f), Hex(0x707080));
+    Barrel(c, X(0.02f), Y(0.3f), w * 0.34f, std::max(1.f, h * 0.03f), Hex(0x807888));
+    Barrel(c, X(0.02f), Y(0.7f), w * 0.34f, std::max(1.f, h * 0.03f), Hex(0x807888));
   }
 }
 

@@ -301,18 +301,18 @@ void Canvas::Lit(const Mask& m, const Material& mat,
         float pw = mat.panel * 1.5f;
         int col = int(std::floor((x + off) / pw));
         float fx = (x + off) - col * pw, fy = y - row * mat.panel;
-        bool cut = Hash01(uint32_t(col), uint32_t(row), mat.panelSeed + 5) < 0.45f;
+        bool cut = Hash01(uint32_t(col), uint32_t(row), mat.panelSeed + 5) < 0.35f;
         // Plates merge where there is no cut; the tone follows the merged plate.
         int plate = col;
         while (!cut && plate > col - 4) {
           --plate;
-          cut = Hash01(uint32_t(plate), uint32_t(row), mat.panelSeed + 5) < 0.45f;
+          cut = Hash01(uint32_t(plate), uint32_t(row), mat.panelSeed + 5) < 0.35f;
         }
-        float tone = 0.93f + 0.14f * Hash01(uint32_t(plate), uint32_t(row), mat.panelSeed);
+        float tone = 0.95f + 0.1f * Hash01(uint32_t(plate), uint32_t(row), mat.panelSeed);
         base = base * tone;
-        bool vseam = fx < 1 && Hash01(uint32_t(col), uint32_t(row), mat.panelSeed + 5) < 0.45f;
-        if (vseam || fy < 1) base = base * 0.7f;
-        else if (fy < 2) base = base * 1.08f;
+        bool vseam = fx < 1 && Hash01(uint32_t(col), uint32_t(row), mat.panelSeed + 5) < 0.35f;
+        if (vseam || fy < 1) base = base * 0.78f;
+        else if (fy < 2) base = base * 1.06f;
       }
       float gy01 = by1 > by0 ? float(y - by0) / float(by1 - by0) : 0.5f;
       float grad = 1.f + mat.gradient * (0.5f - gy01);

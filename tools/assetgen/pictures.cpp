@@ -168,21 +168,31 @@ std::vector<Picture> AllPictures() {
       {"POWER.BMP", 60, 60, DrawPower},
       Fighter("ZAK1.BMP", 60, 50, zak1),
       {"ZAK2.BMP", 80, 100, [=](Canvas& c) {
-         // The larger craft: a booster section below the fighter in the corner.
-         LitRound(c, 8, 56, 76, 96, 12, Metal(Hex(0x4A4060), 8, 0.5f));
-         LitRound(c, 20, 50, 34, 60, 3, Metal(Hex(0x3A3448), 3, 0.3f));
-         Exhaust(c, 76, 76, 3, 8, Hex(0xB060FF), +1);
-         Lamp(c, 16, 76, 2.5f, pal::kEnemyEye);
-         Seam(c, 30, 58, 30, 94);
-         Seam(c, 50, 58, 50, 94);
+         // The larger craft rises from below: a lifter body under the fighter in the corner.
+         Exhaust(c, 26, 96, 5, 6, Hex(0xB060FF), +1);
+         c.GlowEllipse(26, 98, 7, 3, Hex(0xB060FF), 1.2f);
+         c.GlowEllipse(58, 98, 7, 3, Hex(0xB060FF), 1.2f);
+         Material body = Metal(Hex(0x5A5070), 8, 0.55f);
+         body.panel = 9;
+         LitPoly(c, {{6, 66}, {18, 54}, {66, 54}, {78, 66}, {74, 94}, {10, 94}}, body);
+         LitRound(c, 16, 88, 36, 98, 4, Metal(Hex(0x2E2838), 3, 0.4f));
+         LitRound(c, 48, 88, 68, 98, 4, Metal(Hex(0x2E2838), 3, 0.4f));
+         Stripe(c, 14, 74, 70, 74, pal::kEnemyAccent, 2);
+         Lamp(c, 20, 64, 2.2f, pal::kEnemyEye);
+         Lamp(c, 64, 64, 2.2f, pal::kEnemyEye);
          DrawFighter(c, 0, 0, 60, 50, zak2);
        }},
       {"ZAK3.BMP", 100, 120, [=](Canvas& c) {
-         LitRound(c, 6, 56, 96, 116, 16, Metal(Hex(0x5A4444), 10, 0.5f));
-         LitRound(c, 64, 10, 96, 50, 8, Metal(Hex(0x4A3838), 6, 0.4f));
-         Exhaust(c, 96, 86, 3, 10, Hex(0xFF8040), +1);
-         Lamp(c, 20, 86, 3, pal::kEnemyEye);
-         Lamp(c, 80, 30, 2, Hex(0xFFB040));
+         c.GlowEllipse(30, 118, 9, 3, Hex(0xFF8040), 1.2f);
+         c.GlowEllipse(70, 118, 9, 3, Hex(0xFF8040), 1.2f);
+         Material body = Metal(Hex(0x6A5050), 10, 0.55f);
+         body.panel = 10;
+         LitPoly(c, {{4, 76}, {20, 56}, {80, 56}, {96, 76}, {90, 112}, {10, 112}}, body);
+         LitRound(c, 64, 8, 96, 48, 8, Metal(Hex(0x4A3838), 6, 0.5f));
+         Turret(c, 66, 28, 12, pal::kEnemyAccent);
+         Port(c, 30, 88, 6, 6, Hex(0xFF8040));
+         Port(c, 70, 88, 6, 6, Hex(0xFF8040));
+         Stripe(c, 16, 102, 84, 102, pal::kEnemyAccent, 2.5f);
          DrawFighter(c, 0, 0, 60, 50, zak3);
        }},
       {"ZAK4.BMP", 90, 70, DrawZak4},
