@@ -11,8 +11,15 @@ namespace {
 constexpr float kPi = 3.14159265f;
 
 // Paint text with a vertical gradient, a dark outline and a drop shadow.
-void FancyText(Canvas& c, const std::string& s, float cx, float y, const TextStyle& st, Col top,
+void FancyText(Canvas& c, const std::string& s, float cx, float y, const TextStyle& style, Col top,
                Col bottom, Col outline, int outlinePx = 2) {
+  // Shrink the text until it fits the picture with its outline.
+  TextStyle st = style;
+  const float room = c.w() - 2.f * (outlinePx + 3);
+  while (st.px > 8 && MeasureText(s, st) > room) {
+    st.px -= 1;
+    st.embolden *= 0.97f;
+  }
   Mask m(c.w(), c.h());
   DrawTextCentred(m, s, cx, y, st);
   if (outlinePx > 0) {
@@ -55,7 +62,15 @@ void Planet(Canvas& c, float cx, float cy, float r, Col land, Col sea, Col atmo,
       Col col = base * light + atmo * (std::pow(1 - z, 3.f) * light * 1.4f);
       c.Blend(x, y, col, 1);
     }
-  c.GlowDisc(cx, cy, r * 1.08f, atmo * 0.0f, 1);
+  // Atmosphere: a thin glowing rim on the lit side.
+  for (int y = int(cy - r * 1.1f); y <= int(cy + r * 1.1f); ++y)
+    for (int x = int(cx - r * 1.1f); x <= int(cx + r * 1.1f); ++x) {
+      float dx = (x + 0.5f - cx) / r, dy = (y + 0.5f - cy) / r;
+      float d = std::sqrt(dx * dx + dy * dy);
+      float k = std::exp(-std::pow((d - 1.f) * r / 5.f, 2.f));
+      float lit = Clamp01(0.3f + 0.9f * (dx * 0.75f - dy * 0.35f) / std::max(d, 0.01f));
+      if (k * lit > 0.02f) c.Glow(x, y, atmo * (k * lit * 0.8f));
+    }
 }
 }  // namespace
 
@@ -207,9 +222,16 @@ void DrawBack1U(Canvas& c) {
 
 void DrawTitle(Canvas& c) {
   Stars(c, 260, 11, 0, 480);
+  c.GlowEllipse(320, 150, 330, 110, Hex(0x3A2A80) * 0.55f, 1.5f);
+  c.GlowEllipse(150, 300, 260, 120, Hex(0x182860) * 0.5f, 1.5f);
+  c.Flatten();
   Planet(c, 520, 470, 210, Hex(0x3A6A4A), Hex(0x1E3A78), Hex(0x60A0FF), 17);
-  c.GlowEllipse(320, 170, 300, 90, Hex(0x3A2A80) * 0.5f, 1.5f);
+  c.Flatten();
   DrawPlayerShip(c, 70, 220, 3.0f);
+  // A light streak behind the name.
+  c.GlowLine(60, 163, 580, 163, 4, Hex(0x60A0FF) * 0.7f, 1.5f);
+  c.GlowLine(160, 163, 480, 163, 1.6f, Hex(0xE0F0FF), 1.0f);
+  c.Flatten();
   TextStyle big;
   big.px = 92;
   big.embolden = 3;
@@ -327,6 +349,7 @@ void DrawEnding(Canvas& c) {
   c.GlowDisc(470, 318, 40, Hex(0xFFF0C0), 1.4f);
   c.Flatten();
   Planet(c, 320, 820, 520, Hex(0x3A7A4A), Hex(0x1A4A90), Hex(0xFFA060), 31);
+  c.Flatten();
   DrawPlayerShip(c, 150, 150, 2.0f);
   TextStyle big;
   big.px = 52;
