@@ -323,6 +323,14 @@ bool FluidMusicPlayer::Open(const std::filesystem::path& file) {
     SetMusicSource(this);
     m.attached = true;
   }
+  if (attachToMixer_ && !AudioDeviceOpen()) {
+    // The song is open and "plays", but nothing renders it: silent, and it never ends.
+    static bool told = false;
+    if (!told) {
+      told = true;
+      std::fprintf(stderr, "music: no audio device; the music stays silent\n");
+    }
+  }
   return true;
 }
 

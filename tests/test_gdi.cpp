@@ -260,3 +260,78 @@ TEST(SimpleText, Utf8Decoding) {
 }
 
 }  // namespace
+
+namespace {
+
+// Ink of a text drawn with the given description on a fresh surface: count and bounds.
+struct Ink {
+  int count = 0, left = 1000, top = 1000, right = -1, bottom = -1;
+};
+Ink DrawWith(const platform::FontDesc& desc, const char* text) {
+  platform::Surface s(300, 300);
+  platform::Canvas dc(&s);
+  dc.SelectFont(platform::MakeFont(desc));
+  dc.SetTextColor(0xFFFF);
+  dc.SetBackTransparent(true);
+  dc.TextOut(100, 100, text);
+  Ink ink;
+  for (int y = 0; y < 300; ++y)
+    for (int x = 0; x < 300; ++x)
+      if (s.Row(y)[x]) {
+        ink.count++;
+        ink.left = std::min(ink.left, x), ink.right = std::max(ink.right, x);
+        ink.top = std::min(ink.top, y), ink.bottom = std::max(ink.bottom, y);
+      }
+  return ink;
+}
+
+TEST(FontStyles, WeightItalicUnderlineAndEscapementChangeTheInk) {
+  platform::FontDesc plain;
+  plain.face = platform::GothicFace;
+  plain.height = 24;
+  const Ink base = DrawWith(plain, "HHHH");
+  ASSERT_GT(base.count, 100);
+  EXPECT_GE(base.top, 100);
+  EXPECT_LT(base.bottom, 124);  // inside the 24-pixel cell
+
+  platform::FontDesc bold = plain;
+  bold.weight = 700;
+  EXPECT_GT(DrawWith(bold, "HHHH").count, base.count * 5 / 4);
+
+  platform::FontDesc under = plain;
+  under.underline = true;
+  const Ink u = DrawWith(under, "HHHH");
+  EXPECT_GT(u.bottom, base.bottom);  // a line below the letters
+  EXPECT_GT(u.count, base.count);
+
+  platform::FontDesc italic = plain;
+  italic.italic = true;
+  const Ink i = DrawWith(italic, "HHHH");
+  EXPECT_NE(i.right, base.right);  // slanted
+
+  platform::FontDesc up = plain;
+  up.escapement = 900;  // the text runs upwards from (100, 100)
+  const Ink v = DrawWith(up, "HHHH");
+  EXPECT_GT(v.bottom - v.top, v.right - v.left);
+  EXPECT_LT(v.top, 60);
+}
+
+TEST(FontStyles, OpaqueTextFillsItsCell) {
+  platform::Surface s(200, 60);
+  platform::Canvas dc(&s);
+  platform::FontDesc d;
+  d.face = platform::FixedMetricFace;
+  d.height = 16;
+  dc.SelectFont(platform::MakeFont(d));
+  dc.SetTextColor(0xFFFF);
+  dc.SetBackColor(0x0010);
+  dc.TextOut(10, 10, "AB");
+  EXPECT_EQ(dc.TextExtent("AB").cx, 16);
+  EXPECT_EQ(s.Row(10)[10], 0x0010);
+  EXPECT_EQ(s.Row(25)[25], 0x0010);
+  EXPECT_EQ(s.Row(26)[25], 0);
+  EXPECT_EQ(s.Row(25)[26], 0);
+  EXPECT_EQ(s.Row(15)[12], 0xFFFF);
+}
+
+}  // namespace
