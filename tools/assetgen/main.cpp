@@ -112,6 +112,10 @@ bool WritePreview(const std::string& path, const std::vector<Picture>& pics,
     whole(420, 90, "BLZS1.BMP");
     whole(470, 110, "BLZ2.BMP");
     put(180, 200, "LZ1.BMP", 0, 0, 160, 20);
+  } else if (scene == 2) {
+    whole(-100, 60, "BACK2.BMP");
+    whole(540, 60, "BACK2.BMP");
+    whole(80, 60, "LEVEL.BMP");
   } else {
     whole(-100, 60, "BACK2.BMP");
     whole(540, 60, "BACK2.BMP");
@@ -125,6 +129,7 @@ bool WritePreview(const std::string& path, const std::vector<Picture>& pics,
     put(120, 160, "HLB11.BMP", 0, 80, 600, 160);
     put(120, 155, "HLBT1.BMP", 0, 0, 600, 45);
   }
+  if (scene == 2) return WriteFile(path, EncodePng(800, 600, f.Pixels()));
   // HUD.
   for (int i = 0; i < 9; ++i) {
     int d = (i * 7 + 3) % 10;
@@ -187,6 +192,7 @@ int main(int argc, char** argv) {
   if (!preview.empty()) {
     failures += !WritePreview(preview + "1.png", drawn, pixels, 0);
     failures += !WritePreview(preview + "2.png", drawn, pixels, 1);
+    failures += !WritePreview(preview + "3.png", drawn, pixels, 2);
   }
   return failures ? 1 : 0;
 }

@@ -13,7 +13,7 @@ constexpr float kPi = 3.14159265f;
 // Explosion strip of n square cells.
 Picture Strip(const char* file, int n, int size, uint32_t seed, int hue) {
   return {file, n * size, size, [=](Canvas& c) {
-            for (int f = 0; f < n; ++f) Blast(c, f * size, 0, size, (f + 0.5f) / n, seed + f * 0 , hue);
+            for (int f = 0; f < n; ++f) Blast(c, f * size, 0, size, (f + 0.5f) / n, seed, hue);
           }};
 }
 
