@@ -13,6 +13,8 @@ constexpr float kPi = 3.14159265f;
 // Explosion strip of n square cells.
 Picture Strip(const char* file, int n, int size, uint32_t seed, int hue) {
   return {file, n * size, size, [=](Canvas& c) {
+            // Faint light around the flash and ring would only darken what lies behind.
+            c.glowThreshold = 0.22f;
             for (int f = 0; f < n; ++f) Blast(c, f * size, 0, size, (f + 0.5f) / n, seed, hue);
           }};
 }
