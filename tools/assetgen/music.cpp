@@ -174,21 +174,63 @@ struct Phrase {
   std::vector<std::vector<int>> contour;  // scale steps per note
 };
 
-Phrase MakePhrase(Rng& r, int bars, int density) {
-  Phrase p;
-  for (int b = 0; b < bars; ++b) {
-    int pick;
-    if (density >= 2) pick = std::vector<int>{0, 1, 2, 4, 7}[r.Int(5)];
-    else if (density == 1) pick = std::vector<int>{0, 1, 2, 3, 5}[r.Int(5)];
-    else pick = std::vector<int>{3, 5, 6, 1}[r.Int(4)];
-    if (b == bars - 1) pick = density >= 2 ? 6 : 6;
-    p.rhythm.push_back(pick);
-    std::vector<int> steps;
-    for (size_t i = 0; i < kRhythms[pick].size(); ++i) {
-      int s = std::vector<int>{-2, -1, -1, 1, 1, 2, 0, 3, -3}[r.Int(9)];
-      steps.push_back(s);
+int PickRhythm(Rng& r, int density) {
+  if (density >= 2) return std::vector<int>{0, 1, 2, 4, 7}[size_t(r.Int(5))];
+  if (density == 1) return std::vector<int>{0, 1, 2, 3, 5}[size_t(r.Int(5))];
+  return std::vector<int>{3, 5, 6, 1}[size_t(r.Int(4))];
+}
+
+// Mostly steps, some skips, a rare leap that is then answered by a step back.
+std::vector<int> PickContour(Rng& r, size_t notes) {
+  std::vector<int> steps;
+  int last = 0;
+  for (size_t i = 0; i < notes; ++i) {
+    int s;
+    if (std::abs(last) >= 3) {
+      s = last > 0 ? -1 : 1;
+    } else {
+      int roll = r.Int(100);
+      s = roll < 26 ? -1 : roll < 52 ? 1 : roll < 64 ? -2 : roll < 76 ? 2 : roll < 82 ? 0
+        : roll < 88 ? 3 : roll < 94 ? -3 : roll < 97 ? 4 : -4;
     }
-    p.contour.push_back(steps);
+    steps.push_back(s);
+    last = s;
+  }
+  return steps;
+}
+
+// A section's melody: two-bar motifs stated, answered and brought home.
+// Eight bars read A A' B A'' with a long closing note; other lengths repeat A B.
+Phrase MakePhrase(Rng& r, int bars, int density) {
+  struct Motif {
+    int rhythm[2];
+    std::vector<int> contour[2];
+  };
+  auto make = [&]() {
+    Motif m;
+    for (int k = 0; k < 2; ++k) {
+      m.rhythm[k] = PickRhythm(r, density);
+      m.contour[k] = PickContour(r, kRhythms[size_t(m.rhythm[k])].size());
+    }
+    return m;
+  };
+  const Motif a = make(), b = make();
+  Phrase p;
+  for (int bar = 0; bar < bars; ++bar) {
+    const int pair = (bar / 2) % 4;
+    const Motif& m = (pair == 2) ? b : a;
+    int k = bar % 2;
+    int rh = m.rhythm[k];
+    std::vector<int> ct = m.contour[k];
+    if (pair == 1 && k == 1) {  // the answer turns the other way
+      for (int& s : ct) s = -s;
+    }
+    if (bar == bars - 1) {  // cadence: settle on a long note
+      rh = 6;
+      ct = PickContour(r, kRhythms[6].size());
+    }
+    p.rhythm.push_back(rh);
+    p.contour.push_back(ct);
   }
   return p;
 }
@@ -227,7 +269,7 @@ void Compose(const Plan& pl, std::vector<uint8_t>& out) {
   int totalBars = 0;
   for (int s : pl.order) totalBars += int(pl.sections[size_t(s)].size());
   const int sixteenth = kPpq / 4;
-  int prevNote = pl.leadOctave;
+  int prevNote = pl.leadOctave, prevPrev = -1;
   for (size_t oi = 0; oi < pl.order.size(); ++oi) {
     const int s = pl.order[oi];
     const auto& chords = pl.sections[size_t(s)];
@@ -303,6 +345,7 @@ void Compose(const Plan& pl, std::vector<uint8_t>& out) {
           if (repeat && b % 4 == 3 && i + 1 == rh.size()) n = ScaleStep(pl.key, n, 2);
           if (lastBar && i + 1 == rh.size()) n = NearestChordTone(pl.key, ch, n);
           n = NearestScaleTone(pl.key, n);
+          if (n == prevNote && n == prevPrev) n = ScaleStep(pl.key, n, n > pl.leadOctave ? -1 : 1);
           if (ch.raisedThird && (n % 12) == ((tones[1] - 1) % 12 + 12) % 12) n += 1;
           int vel = (strong ? 104 : 88) + rng.Int(10);
           lead.Note(chLead, t0 + start * sixteenth, len * sixteenth - 20, n, vel);
@@ -311,6 +354,7 @@ void Compose(const Plan& pl, std::vector<uint8_t>& out) {
             int c2 = ScaleStep(pl.key, n, strong ? -5 : -2);
             lead2.Note(chLead2, t0 + start * sixteenth, len * sixteenth - 20, c2, vel - 18);
           }
+          prevPrev = prevNote;
           prevNote = n;
         }
       }
