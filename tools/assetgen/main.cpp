@@ -5,12 +5,14 @@
 //
 // The output is the same, byte for byte, on every run.
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <map>
 #include <string>
+#include <thread>
 
 #include "art.h"
 #include "audio.h"
@@ -162,23 +164,30 @@ int main(int argc, char** argv) {
   for (const char* d : {"IMAGE", "SOUND", "MIDI"}) fs::create_directories(out / d, ec);
 
   int failures = 0;
-  std::vector<Picture> pics = AllPictures();
-  std::vector<Picture> drawn;
-  std::vector<std::vector<uint32_t>> pixels;
-  for (const Picture& p : pics) {
-    if (!only.empty() && (" " + only + " ").find(" " + p.file + " ") == std::string::npos) continue;
-    Canvas c(p.w, p.h);
-    p.draw(c);
-    std::vector<uint32_t> px = c.Pixels();
-    if (!WriteFile((out / "IMAGE" / p.file).string(), EncodeBmp24(p.w, p.h, px))) {
-      std::fprintf(stderr, "assetgen: cannot write IMAGE/%s\n", p.file.c_str());
+  std::vector<Picture> pics;
+  for (const Picture& p : AllPictures())
+    if (only.empty() || (" " + only + " ").find(" " + p.file + " ") != std::string::npos) pics.push_back(p);
+  // Pictures are independent: draw them on all cores, then write them in order.
+  std::vector<std::vector<uint32_t>> pixels(pics.size());
+  std::atomic<size_t> next{0};
+  auto worker = [&] {
+    for (size_t i; (i = next++) < pics.size();) {
+      Canvas c(pics[i].w, pics[i].h);
+      pics[i].draw(c);
+      pixels[i] = c.Pixels();
+    }
+  };
+  const unsigned n = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
+  std::vector<std::thread> threads;
+  for (unsigned t = 1; t < n; ++t) threads.emplace_back(worker);
+  worker();
+  for (std::thread& t : threads) t.join();
+  for (size_t i = 0; i < pics.size(); ++i)
+    if (!WriteFile((out / "IMAGE" / pics[i].file).string(), EncodeBmp24(pics[i].w, pics[i].h, pixels[i]))) {
+      std::fprintf(stderr, "assetgen: cannot write IMAGE/%s\n", pics[i].file.c_str());
       ++failures;
     }
-    if (!sheet.empty() || !preview.empty()) {
-      drawn.push_back(p);
-      pixels.push_back(std::move(px));
-    }
-  }
+  const std::vector<Picture>& drawn = pics;
   if (only.empty()) {
     failures += !WriteFile((out / "SOUND" / "SHOT.WAV").string(), MakeShotWav());
     failures += !WriteFile((out / "SOUND" / "BOM.WAV").string(), MakeBlastWav());

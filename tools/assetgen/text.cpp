@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <mutex>
 #include <vector>
 
 namespace assetgen {
@@ -109,6 +110,9 @@ std::vector<uint32_t> Decode(const std::string& s) {
 }
 
 float Run(Mask* m, const std::string& utf8, float x, float y, const TextStyle& st) {
+  // One FreeType library and its faces are shared by every picture: one caller at a time.
+  static std::mutex lock;
+  std::lock_guard<std::mutex> hold(lock);
   FT_Face face = Lib().Get(st.face);
   if (!face) return 0;
   FT_Set_Pixel_Sizes(face, 0, FT_UInt(st.px));
@@ -163,10 +167,6 @@ float MeasureText(const std::string& utf8, const TextStyle& st) {
 float DrawTextCentred(Mask& m, const std::string& utf8, float cx, float y, const TextStyle& st) {
   float w = MeasureText(utf8, st);
   return DrawText(m, utf8, std::round(cx - w / 2), y, st);
-}
-std::string FontPath(Face f) {
-  Lib().Get(f);
-  return Lib().paths[f];
 }
 
 }  // namespace assetgen

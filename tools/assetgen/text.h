@@ -23,7 +23,4 @@ float MeasureText(const std::string& utf8, const TextStyle& st);
 // Draws text centred on cx.
 float DrawTextCentred(Mask& m, const std::string& utf8, float cx, float y, const TextStyle& st);
 
-// Path of the font file in use for a face ("" when none was found).
-std::string FontPath(Face f);
-
 }  // namespace assetgen
