@@ -146,10 +146,11 @@ void SilenceFluidLogs() {
     fluid_set_log_function(level, QuietFluidLog, nullptr);
 }
 
-// Balance against the sound effects, which play at full scale: a General MIDI arrangement
-// at this gain peaks around half scale, so effects stay on top without the music fading
-// into the background.
-constexpr double kMusicGain = 0.45;
+// Balance against the sound effects. At this gain the loudest of the game's songs peaks
+// just under full scale in FluidSynth's own output (no clipping); the mixer then takes the
+// music at half level, which puts it some 10 dB under the effects on average: the shots
+// and blasts stay on top and the music is still clearly heard between them.
+constexpr double kMusicGain = 0.75;
 
 }  // namespace
 
