@@ -5,6 +5,10 @@
 #include "engine/elDraw.h"
 #include "engine/elDraw_effects_internal.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace elDraw {
 namespace {
 
@@ -64,16 +68,127 @@ int BlendBlit(int x, int y, int slot, int left, int top, int right, int bottom, 
                                [&](const Span& s, const LockedPair& p) { EachLit(s, p, f); });
 }
 
+
+// ---------------------------------------------------------------- eight pixels at a time
+// These give exactly the results of the per-pixel code above (the tests compare both); they
+// only take the work of the table loads and the float conversions off the common case.
+#if defined(__SSE2__)
+// The colour tables in the 5-6-5 layout: the 5-bit channels of p are p >> 11, (p >> 6) & 31
+// and p & 31, and a table result is the 5-bit value at those places.
+bool Tables565() {
+  return RedShift == 11 && GreenShift == 5 && BlueShift == 0 && GreenMax == 63 &&
+         RgbSplitTable[0xFFFF].red == 31 && AddTable[1 * 32 + 1] == (2 << 11);
+}
+
+// Lanes where the source is 0 keep the destination.
+inline __m128i KeepWhereClear(__m128i s, __m128i d, __m128i out) {
+  const __m128i clear = _mm_cmpeq_epi16(s, _mm_setzero_si128());
+  return _mm_or_si128(_mm_and_si128(clear, d), _mm_andnot_si128(clear, out));
+}
+
+// PutAdd of n pixels in 5-6-5: min(s + d, 31) per 5-bit channel. Returns the pixels done.
+int64_t AddRow565(const uint16_t* src, uint16_t* dst, int64_t n) {
+  const __m128i m31 = _mm_set1_epi16(31);
+  int64_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+    const __m128i r = _mm_min_epi16(_mm_add_epi16(_mm_srli_epi16(s, 11), _mm_srli_epi16(d, 11)), m31);
+    const __m128i g = _mm_min_epi16(_mm_add_epi16(_mm_and_si128(_mm_srli_epi16(s, 6), m31),
+                                                  _mm_and_si128(_mm_srli_epi16(d, 6), m31)),
+                                    m31);
+    const __m128i b =
+        _mm_min_epi16(_mm_add_epi16(_mm_and_si128(s, m31), _mm_and_si128(d, m31)), m31);
+    const __m128i out =
+        _mm_or_si128(_mm_slli_epi16(r, 11), _mm_or_si128(_mm_slli_epi16(g, 6), b));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), KeepWhereClear(s, d, out));
+  }
+  return i;
+}
+
+// trunc(s * a + d * b) for the four 32-bit lanes of one channel, in single precision as the
+// per-pixel code computes it.
+inline __m128i MixLanes(__m128i s32, __m128i d32, __m128i shift, __m128i max, __m128 a,
+                        __m128 b) {
+  const __m128 sc = _mm_cvtepi32_ps(_mm_and_si128(_mm_srl_epi32(s32, shift), max));
+  const __m128 dc = _mm_cvtepi32_ps(_mm_and_si128(_mm_srl_epi32(d32, shift), max));
+  const __m128i v = _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(sc, a), _mm_mul_ps(dc, b)));
+  return _mm_sll_epi32(v, shift);
+}
+
+// PutAlphaRgb of n pixels (weights already in 0..1). Returns the pixels done.
+int64_t AlphaRow(const uint16_t* src, uint16_t* dst, int64_t n, const Channels& c,
+                 const float* a, const float* b) {
+  __m128i shift[3], max[3];
+  __m128 av[3], bv[3];
+  for (int k = 0; k < 3; ++k) {
+    shift[k] = _mm_cvtsi32_si128(c.shift[k]);
+    max[k] = _mm_set1_epi32(c.max[k]);
+    av[k] = _mm_set1_ps(a[k]);
+    bv[k] = _mm_set1_ps(b[k]);
+  }
+  const __m128i zero = _mm_setzero_si128(), bias32 = _mm_set1_epi32(0x8000),
+                bias16 = _mm_set1_epi16(static_cast<short>(0x8000));
+  int64_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi16(s, zero)) == 0xFFFF) continue;  // all transparent
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+    __m128i half[2];
+    for (int h = 0; h < 2; ++h) {
+      const __m128i s32 = h == 0 ? _mm_unpacklo_epi16(s, zero) : _mm_unpackhi_epi16(s, zero);
+      const __m128i d32 = h == 0 ? _mm_unpacklo_epi16(d, zero) : _mm_unpackhi_epi16(d, zero);
+      __m128i out = zero;
+      for (int k = 0; k < 3; ++k)
+        out = _mm_or_si128(out, MixLanes(s32, d32, shift[k], max[k], av[k], bv[k]));
+      half[h] = _mm_sub_epi32(out, bias32);  // into the signed range for the pack
+    }
+    const __m128i out = _mm_add_epi16(_mm_packs_epi32(half[0], half[1]), bias16);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), KeepWhereClear(s, d, out));
+  }
+  return i;
+}
+#else
+bool Tables565() { return false; }
+int64_t AddRow565(const uint16_t*, uint16_t*, int64_t) { return 0; }
+int64_t AlphaRow(const uint16_t*, uint16_t*, int64_t, const Channels&, const float*,
+                 const float*) {
+  return 0;
+}
+#endif
+
+// Runs row(src, dst, n) over each row of the span, which returns how many leading pixels it
+// did; f(s, d) does the rest of the row per pixel.
+template <class Row, class F>
+void EachRow(const Span& s, const LockedPair& p, Row&& row, F&& f) {
+  for (int64_t j = 0; j < s.h; ++j) {
+    const uint16_t* src = p.SrcRow(s.top + j) + s.left;
+    uint16_t* dst = p.DstRow(s.y + j) + s.x;
+    for (int64_t i = row(src, dst, s.w); i < s.w; ++i)
+      if (src[i] != 0) f(src[i], dst[i]);
+  }
+}
+
 int AlphaRgb(int x, int y, float aR, float aG, float aB, int slot, int left, int top, int right,
              int bottom) {
   const Channels c = Channels::Current();
   const float a[3] = {Unit(aR), Unit(aG), Unit(aB)};
   const float b[3] = {1.0f - a[0], 1.0f - a[1], 1.0f - a[2]};
-  return BlendBlit(x, y, slot, left, top, right, bottom, [&](uint16_t s, uint16_t& d) {
+  auto pixel = [&](uint16_t s, uint16_t& d) {
     uint16_t out = 0;
     for (int k = 0; k < 3; ++k) out |= c.Put(k, Mix(c.Get(s, k), a[k], c.Get(d, k), b[k], c.max[k]));
     d = out;
-  });
+  };
+  const bool wide = VectorEffects;
+  return effects::SoftwareBlit(
+      x, y, slot, left, top, right, bottom, [&](const Span& s, const LockedPair& p) {
+        EachRow(
+            s, p,
+            [&](const uint16_t* src, uint16_t* dst, int64_t n) {
+              return wide ? AlphaRow(src, dst, n, c, a, b) : 0;
+            },
+            pixel);
+      });
 }
 
 int FadeRgb(int x, int y, int levelR, int levelG, int levelB, int slot, int left, int top,
@@ -208,10 +323,20 @@ int PutFadeGradient(int x, int y, int levelR, int levelG, int levelB, int direct
 }
 
 int PutAdd(int x, int y, int slot, int left, int top, int right, int bottom) {
-  return BlendBlit(x, y, slot, left, top, right, bottom, [](uint16_t s, uint16_t& d) {
+  auto pixel = [](uint16_t s, uint16_t& d) {
     const RgbSplit a = RgbSplitTable[s], b = RgbSplitTable[d];
     d = Add(0, 0, a.red, b.red) | Add(1, 0, a.green, b.green) | Add(2, 0, a.blue, b.blue);
-  });
+  };
+  const bool wide = VectorEffects && Tables565();
+  return effects::SoftwareBlit(
+      x, y, slot, left, top, right, bottom, [&](const Span& s, const LockedPair& p) {
+        EachRow(
+            s, p,
+            [wide](const uint16_t* src, uint16_t* dst, int64_t n) {
+              return wide ? AddRow565(src, dst, n) : 0;
+            },
+            pixel);
+      });
 }
 
 int PutAddLevel(int x, int y, float level, int slot, int left, int top, int right, int bottom) {

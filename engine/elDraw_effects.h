@@ -66,6 +66,10 @@ int PutRotateZoom(int boxLeft, int boxTop, int boxRight, int boxBottom, int angl
                   int slot, int left, int top, int right, int bottom);
 
 // ---------------------------------------------------------------- per-pixel blends
+// 1: the common blends run eight pixels at a time where the processor allows (same results);
+// 0: pixel by pixel only (tests compare the two).
+inline int32_t VectorEffects = 1;
+
 int PutAlpha(int x, int y, float alpha, int slot, int left, int top, int right, int bottom);
 int PutAlphaRgb(int x, int y, float alphaR, float alphaG, float alphaB, int slot, int left,
                 int top, int right, int bottom);

@@ -251,3 +251,33 @@ TEST_F(Blend, WithoutColourTables) {
   EXPECT_EQ(BackPixel(10, 10), 0xFFFF);
   elDraw::BuildColorTables();
 }
+
+// The eight-at-a-time code gives the same pixels as the pixel-by-pixel code, in every
+// position of a row and with transparent pixels anywhere.
+TEST_F(Blend, VectorAndPixelPathsAgree) {
+  SeedRand(77);
+  const int pic = MakePicture(37, 9, [](int, int) {
+    const int r = Rand();
+    return r % 5 == 0 ? uint16_t(0) : uint16_t(Rand() * 2 + (r & 1));
+  });
+  std::vector<uint16_t> ground(size_t(W) * H);
+  for (uint16_t& v : ground) v = uint16_t(Rand() * 2 + (Rand() & 1));
+  const std::pair<const char*, std::function<void()>> calls[] = {
+      {"add", [&] { elDraw::PutAdd(1, 7, pic, 0, 0, 37, 9); }},
+      {"alpha", [&] { elDraw::PutAlpha(2, 8, 0.37f, pic, 0, 0, 37, 9); }},
+      {"alpha rgb", [&] { elDraw::PutAlphaRgb(0, 9, 0.1f, 0.6f, 0.93f, pic, 0, 0, 37, 9); }},
+      {"alpha 1", [&] { elDraw::PutAlpha(3, 10, 1.0f, pic, 0, 0, 37, 9); }},
+  };
+  for (const auto& [what, call] : calls) {
+    SCOPED_TRACE(what);
+    Back().pixels = ground;
+    elDraw::VectorEffects = 0;
+    call();
+    const auto single = Snapshot();
+    Back().pixels = ground;
+    elDraw::VectorEffects = 1;
+    call();
+    EXPECT_EQ(Snapshot(), single);
+    EXPECT_NE(single, ground);
+  }
+}
