@@ -90,12 +90,23 @@ public:
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     width_ = spec.width;
     height_ = spec.height;
-    Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
-    if (spec.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    Uint32 flags = 0;
+    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+    int w = spec.width, h = spec.height;
+    if (spec.fullScreen) {
+      // A borderless window over the whole desktop; the frame is scaled into it.
+      SDL_DisplayMode mode;
+      if (SDL_GetDesktopDisplayMode(0, &mode) == 0) {
+        w = mode.w;
+        h = mode.h;
+      }
+      x = y = 0;
+      flags |= SDL_WINDOW_BORDERLESS;
+    }
     if (spec.hidden) flags |= SDL_WINDOW_HIDDEN;
     if (spec.topmost && !spec.fullScreen) flags |= SDL_WINDOW_ALWAYS_ON_TOP;
-    window_ = SDL_CreateWindow(spec.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               spec.width, spec.height, flags);
+    window_ = SDL_CreateWindow(spec.title.c_str(), x, y, w, h, flags);
+    if (window_ && spec.fullScreen) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
     if (!window_) {
       std::fprintf(stderr, "window: %s\n", SDL_GetError());
       return false;
