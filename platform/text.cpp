@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <tuple>
 #include <unordered_map>
@@ -71,6 +72,17 @@ FT_Library Library() {
   return lib;
 }
 
+// fontconfig keeps its configuration until FcFini; without it every process that looked up
+// a font would end with fontconfig's blocks still allocated.
+bool FontconfigReady() {
+  static const bool ready = [] {
+    if (!FcInit()) return false;
+    std::atexit(FcFini);
+    return true;
+  }();
+  return ready;
+}
+
 struct FaceFile {
   std::string path;
   int index = 0;
@@ -82,7 +94,7 @@ FaceFile FindFaceFile(const std::string& face) {
   static std::map<std::string, FaceFile> cache;
   if (auto it = cache.find(face); it != cache.end()) return it->second;
   FaceFile result;
-  if (FcInit()) {
+  if (FontconfigReady()) {
     std::string query;
     if (face == GothicFace)
       query = "IPAGothic:lang=ja";
@@ -295,7 +307,7 @@ std::vector<FontFace> ListFontFaces() {
   if (testFaces) return *testFaces;
   static std::vector<FontFace> installed = [] {
     std::map<std::string, uint8_t> found;
-    if (FcInit()) {
+    if (FontconfigReady()) {
       FcPattern* pattern = FcPatternCreate();
       FcObjectSet* set = FcObjectSetBuild(FC_FAMILY, FC_LANG, FC_CHARSET, nullptr);
       if (FcFontSet* fonts = FcFontList(nullptr, pattern, set)) {
