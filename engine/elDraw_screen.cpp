@@ -137,6 +137,7 @@ int Screen(int width, int height, int mode) {
                 elSystem::WindowY + height};
   // 17.
   elSound::Init();
+  elSound::ClearObjects();
   elSound::InitMidi();
   elSystem::Reset();
   InitFont();
