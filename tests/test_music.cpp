@@ -303,6 +303,30 @@ TEST_F(FluidMusicTest, FilesThatAreNotMidiDoNotOpen) {
   fs::remove(bad);
 }
 
+// Through the mixer: the null device renders the music with the effects.
+TEST_F(FluidMusicTest, TheMixerPlaysTheSongToItsEnd) {
+  ASSERT_TRUE(platform::OpenAudioDevice());
+  {
+    platform::FluidMusicPlayer mixed;
+    ASSERT_TRUE(mixed.Open(file_));
+    mixed.SeekToStart();
+    mixed.Play();
+    std::vector<int16_t> out(2 * 1024);
+    int peak = 0, ends = 0;
+    for (int block = 0; block < 3 * platform::kMixRate / 1024 && ends == 0; ++block) {
+      ASSERT_TRUE(platform::RenderAudio(out.data(), 1024));
+      for (int16_t s : out) peak = std::max(peak, std::abs(int(s)));
+      ends += DrainMusicEnds();
+    }
+    EXPECT_EQ(ends, 1);
+    EXPECT_GT(peak, 200);
+    EXPECT_EQ(mixed.Mode(), platform::MusicMode::Stopped);
+  }
+  std::vector<int16_t> out(2 * 256);
+  EXPECT_TRUE(platform::RenderAudio(out.data(), 256));  // the player is gone from the mixer
+  platform::CloseAudioDevice();
+}
+
 TEST(FluidMusicNoFont, WithoutASoundFontTheMusicStaysSilent) {
   platform::Init(platform::Backend::Headless);
   platform::FluidMusicPlayer player;
