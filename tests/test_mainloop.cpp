@@ -73,8 +73,13 @@ TEST_F(MainLoop, ClosingTheWindowShutsDownOnce) {
 TEST_F(MainLoop, FramesArePacedAtSixtyPerSecond) {
   uint64_t startUs = 0;
   Window().onPresent = [&](int n) {
-    if (n == 1) startUs = clock.Counter();
-    if (n == 61) {
+    // The title rests 20 ms a frame; a stage runs at the gate's own pace.
+    if (n == 1) {
+      Scene = 2;
+      PrevScene = 0;
+    }
+    if (n == 11) startUs = clock.Counter();
+    if (n == 71) {
       uint64_t span = clock.Counter() - startUs;
       EXPECT_NEAR(static_cast<double>(span), 1000000.0, 20000.0);
       Window().PostEvent(KeyEvent(EventType::KeyDown, platform::key::Esc));
