@@ -346,6 +346,41 @@ TEST(Assets, ShotsAndBulletsHaveABrightCore) {
   }
 }
 
+TEST(Assets, ExplosionsBloomAndFadeAcrossTheirFrames) {
+  // Played left to right: the cloud swells after the flash, then shrinks; the heat fades.
+  struct Strip {
+    const char* file;
+    int frames, size;
+  };
+  for (const Strip& s : {Strip{"ZBAK1B.BMP", 10, 60}, Strip{"ZBAK2B.BMP", 8, 80},
+                         Strip{"ZBAK3B.BMP", 10, 80}, Strip{"ZBAK4B.BMP", 10, 80},
+                         Strip{"BBAK1.BMP", 4, 160}}) {
+    SCOPED_TRACE(s.file);
+    const platform::Image& im = Load(s.file);
+    ASSERT_GE(im.width, s.frames * s.size);
+    std::vector<int> area;
+    std::vector<double> light;
+    for (int f = 0; f < s.frames; ++f) {
+      int n = 0;
+      double sum = 0;
+      for (int y = 0; y < s.size; ++y)
+        for (int x = f * s.size; x < (f + 1) * s.size; ++x) {
+          uint32_t p = At(im, x, y);
+          if (!Opaque(p)) continue;
+          ++n;
+          sum += 0.3 * (p >> 16 & 255) + 0.55 * (p >> 8 & 255) + 0.15 * (p & 255);
+        }
+      area.push_back(n);
+      light.push_back(n ? sum / n : 0);
+    }
+    const auto peak = std::max_element(area.begin(), area.end()) - area.begin();
+    EXPECT_GT(peak, 0);
+    EXPECT_LT(peak, s.frames - 1);
+    EXPECT_LT(area.back(), area[size_t(peak)] * 0.6);
+    EXPECT_GT(light.front(), light.back() + 30);
+  }
+}
+
 // ---------------------------------------------------------------- sounds
 
 struct Wav {
