@@ -12,7 +12,7 @@ constexpr float kPi = 3.14159265f;
 
 // Paint text with a vertical gradient, a dark outline and a drop shadow.
 void FancyText(Canvas& c, const std::string& s, float cx, float y, const TextStyle& style, Col top,
-               Col bottom, Col outline, int outlinePx = 2) {
+               Col bottom, Col outline, int outlinePx = 2, bool chrome = false) {
   // Shrink the text until it fits the picture with its outline.
   TextStyle st = style;
   const float room = c.w() - 2.f * (outlinePx + 3);
@@ -31,7 +31,23 @@ void FancyText(Canvas& c, const std::string& s, float cx, float y, const TextSty
     c.Fill(o, outline);
   }
   float y0 = y - st.px * 0.8f, y1 = y + st.px * 0.1f;
-  c.FillShader(m, [&](float, float py) { return Mix(top, bottom, Clamp01((py - y0) / (y1 - y0))); });
+  if (!chrome) {
+    c.FillShader(m, [&](float, float py) { return Mix(top, bottom, Clamp01((py - y0) / (y1 - y0))); });
+    return;
+  }
+  // Chrome: sky above a bright horizon line, dark ground below rising to the edge colour.
+  c.FillShader(m, [&](float, float py) {
+    float t = Clamp01((py - y0) / (y1 - y0));
+    if (t < 0.52f) return Mix(top, Mix(top, bottom, 0.5f), t / 0.52f);
+    if (t < 0.56f) return Col(1, 1, 1);
+    return Mix(bottom * 0.45f, bottom, (t - 0.56f) / 0.44f);
+  });
+  // Bevel light on the upper edges of the letters.
+  Mask edge(c.w(), c.h());
+  for (int yy = 1; yy < c.h(); ++yy)
+    for (int xx = 1; xx < c.w(); ++xx)
+      if (m.at(xx, yy) >= 0.5f && (m.at(xx, yy - 1) < 0.5f || m.at(xx - 1, yy) < 0.5f)) edge.ref(xx, yy) = 1;
+  c.Fill(edge, Col(1, 1, 1), 0.8f);
 }
 
 // Stars that are part of a picture (not the game's star field).
@@ -236,7 +252,7 @@ void DrawTitle(Canvas& c) {
   big.px = 92;
   big.embolden = 3;
   big.spacing = 4;
-  FancyText(c, "TORVANEX", 320, 150, big, Hex(0xF0F8FF), Hex(0x3A90E0), Hex(0x10305A), 3);
+  FancyText(c, "TORVANEX", 320, 150, big, Hex(0xE8F4FF), Hex(0x58B0FF), Hex(0x0C2448), 3, true);
   TextStyle sub;
   sub.px = 30;
   sub.embolden = 1.2f;
