@@ -128,10 +128,6 @@ Mask& Mask::AddCapsule(float x0, float y0, float x1, float y1, float r) {
   return Add(f, {int(std::min(x0, x1) - r) - 1, int(std::min(y0, y1) - r) - 1,
                  int(std::max(x0, x1) + r) + 2, int(std::max(y0, y1) + r) + 2});
 }
-Mask& Mask::Union(const Mask& o) {
-  for (size_t i = 0; i < v_.size(); ++i) v_[i] = std::max(v_[i], o.v_[i]);
-  return *this;
-}
 Mask& Mask::Intersect(const Mask& o) {
   for (size_t i = 0; i < v_.size(); ++i) v_[i] = std::min(v_[i], o.v_[i]);
   return *this;
@@ -385,15 +381,6 @@ void Canvas::Flatten() {
         p[2] = (px & 255) / 255.f;
         p[3] = 1;
       }
-    }
-}
-
-void Canvas::Paste(const Canvas& src, int dx, int dy) {
-  for (int y = 0; y < src.h_; ++y)
-    for (int x = 0; x < src.w_; ++x) {
-      uint32_t px = src.PixelAt(x, y);
-      if (px == 0) continue;
-      Blend(x + dx, y + dy, Hex(px), 1);
     }
 }
 

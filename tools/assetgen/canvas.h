@@ -68,7 +68,6 @@ class Mask {
   Mask& SubRect(float x0, float y0, float x1, float y1);
   Mask& AddRound(float x0, float y0, float x1, float y1, float r);
   Mask& AddCapsule(float x0, float y0, float x1, float y1, float r);
-  Mask& Union(const Mask& o);
   Mask& Intersect(const Mask& o);
   Mask Grown(int px) const;  // dilated by px pixels (binary at 0.5)
 
@@ -115,8 +114,6 @@ class Canvas {
   void GlowLine(float x0, float y0, float x1, float y1, float r, Col c, float power = 2.f);
   // Turn the glow into painted colour so that later painting covers it.
   void Flatten();
-  // Copy another canvas in at (dx, dy), over this one.
-  void Paste(const Canvas& src, int dx, int dy);
 
   // Final pixels: 0x00RRGGBB, key = 0, opaque pixels never 0 in 5-6-5 or 5-5-5.
   std::vector<uint32_t> Pixels() const;

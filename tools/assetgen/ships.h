@@ -16,10 +16,6 @@ void DrawPlayerShip(Canvas& c, float ox = 0, float oy = 0, float s = 1);
 void DrawFighter(Canvas& c, float x, float y, float w, float h, const FighterStyle& s);
 void Turret(Canvas& c, float mx, float my, float size, Col col);
 void Port(Canvas& c, float x, float y, float rx, float ry, Col glow);
-
-}  // namespace assetgen
-
-namespace assetgen {
 void DrawZak4(Canvas& c);
 void DrawZak12(Canvas& c);
 void DrawZak50(Canvas& c);
