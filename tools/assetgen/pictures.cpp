@@ -225,10 +225,12 @@ std::vector<Picture> AllPictures() {
       Bullets("VAL2024.BMP", 24, 20, enemyShot, 4),
       Bullets("VAL1624.BMP", 24, 16, enemyShot2, 3),
       {"HLB1.BMP", 600, 480, [](Canvas& c) {
+         c.glowThreshold = 0.25f;  // the faint halo would darken the scene behind the beam
          // Charging beam: grows over the first cells, then flickers.
          for (int k = 0; k < 6; ++k) BeamCell(c, k * 80, 80, 3.f + 4.5f * k, Hex(0xFF4080), 900 + k);
        }},
       {"HLB11.BMP", 600, 480, [](Canvas& c) {
+         c.glowThreshold = 0.25f;
          for (int k = 0; k < 6; ++k) BeamCell(c, k * 80, 80, 24.f + 3 * std::sin(k * kPi / 3), Hex(0xFF3070), 950 + k);
        }},
       {"HLBT1.BMP", 600, 180, [](Canvas& c) {
@@ -247,7 +249,7 @@ std::vector<Picture> AllPictures() {
       HeavyMissile("BLZ1.BMP", Hex(0xD03040)),
       HeavyMissile("BLZ2.BMP", Hex(0xF0A020)),
       HeavyMissile("BLZ3.BMP", Hex(0x30C070)),
-      {"LZ1.BMP", 240, 20, [](Canvas& c) { BeamStrip(c, 0, 240, 10, 5, Hex(0xFF50C0), 1300, true); }},
+      {"LZ1.BMP", 240, 20, [](Canvas& c) { c.glowThreshold = 0.2f; BeamStrip(c, 0, 240, 10, 5, Hex(0xFF50C0), 1300, true); }},
       Escort("BLZS1.BMP", 60, 40, 0, Hex(0xA8A0B0), Hex(0xD03040)),
       Escort("BLZS2.BMP", 60, 40, 20, Hex(0xA8A0B0), Hex(0xD03040)),
       Escort("BLZS3.BMP", 60, 40, -20, Hex(0xA8A0B0), Hex(0xD03040)),
@@ -269,7 +271,7 @@ std::vector<Picture> AllPictures() {
          LitEllipse(c, 30, 30, 16, 16, Metal(Hex(0x3A6A8A), 7, 0.9f));
          Lamp(c, 30, 30, 4, Hex(0x40C0FF));
        }},
-      {"BLZS12.BMP", 200, 20, [](Canvas& c) { BeamStrip(c, 0, 200, 10, 5, Hex(0x40FFA0), 1400, true); }},
+      {"BLZS12.BMP", 200, 20, [](Canvas& c) { c.glowThreshold = 0.2f; BeamStrip(c, 0, 200, 10, 5, Hex(0x40FFA0), 1400, true); }},
       {"BSLZ2.BMP", 60, 120, [](Canvas& c) {
          Missile(c, 4, 30, 40, 7, kPi, Hex(0x90B0B0), Hex(0x30C0A0));
          Missile(c, 4, 90, 40, 7, kPi, Hex(0x90B0B0), Hex(0x30C0A0));
