@@ -28,7 +28,9 @@ std::string MusicModeText(MusicMode mode) {
 namespace {
 
 MusicPlayer* installedPlayer = nullptr;
-std::unique_ptr<MusicPlayer> defaultPlayer;
+// Never destroyed at exit: the audio thread may still be rendering it while the process
+// ends, and the mixer it is registered with may already be gone.
+MusicPlayer* defaultPlayer = nullptr;
 bool defaultIsHeadless = false;
 
 void PostMusicEnd() {
@@ -44,12 +46,12 @@ MusicPlayer& GetMusicPlayer() {
   if (installedPlayer) return *installedPlayer;
   const bool headless = IsHeadless();
   if (!defaultPlayer || defaultIsHeadless != headless) {
-    if (defaultPlayer) defaultPlayer->Close();
+    delete defaultPlayer;  // the backend changed (tests): it leaves the mixer as it goes
     defaultIsHeadless = headless;
     if (headless)
-      defaultPlayer = std::make_unique<FakeMusicPlayer>();
+      defaultPlayer = new FakeMusicPlayer();
     else
-      defaultPlayer = std::make_unique<FluidMusicPlayer>();
+      defaultPlayer = new FluidMusicPlayer();
   }
   return *defaultPlayer;
 }
