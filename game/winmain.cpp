@@ -168,7 +168,8 @@ void WndProc(const platform::Event& e) {
       }
       break;
     case EventType::MusicEnd:
-      if (e.value == 1) elSound::MidiNotify();
+      // Restarts a looping song only after a natural end while the sequencer is stopped.
+      elSound::MidiNotifyMessage(e.value);
       break;
     case EventType::RaiseRequest:
       window.Raise();

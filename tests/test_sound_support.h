@@ -25,7 +25,9 @@ using Bytes = std::vector<uint8_t>;
 
 inline void Put16(Bytes& b, uint32_t v) { b.push_back(uint8_t(v)); b.push_back(uint8_t(v >> 8)); }
 inline void Put32(Bytes& b, uint32_t v) { Put16(b, v & 0xFFFF); Put16(b, v >> 16); }
-inline void PutId(Bytes& b, const char* id) { b.insert(b.end(), id, id + 4); }
+inline void PutId(Bytes& b, const char* id) {
+  for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(id[i]));
+}
 
 // A chunk: id, size (as given, or the body's size), body, pad byte when odd.
 inline Bytes Chunk(const char* id, const Bytes& body, int64_t sizeField = -1) {
