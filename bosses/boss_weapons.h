@@ -1,0 +1,207 @@
+#pragma once
+// Shared pieces of the boss weapon families: the free slot and its park position, the
+// bullet-clear free test, the contact test against the ship, the aim and motion rules, the
+// lock-step launch timers and the animated strip draw. Each weapon template (fans, rings,
+// volleys, ...) is a small engine over a constant row of these values, and every family's
+// Draw/Fire/Launch/Move is a one-line call of its template's engine with its own row.
+//
+// Everything here is generic over the slot record (PlainShot, AimedShot, AimedShot64): a
+// helper reads only the fields it names.
+#include <cmath>
+#include <cstdint>
+
+#include "bosses/bosses.h"
+#include "engine/elDraw.h"
+#include "engine/elSystem.h"
+#include "game/game.h"
+#include "game/pictures.h"
+#include "game/screen.h"
+
+namespace bossweapon {
+
+constexpr double Pi = 3.141592653589793;
+constexpr double HalfPi = Pi / 2.0;
+
+// Where a free float slot waits (off the play area, so its blit draws nothing).
+constexpr float ParkX = -500.0f;
+constexpr float ParkY = 2550.0f;
+// Where a free integer record waits (the laser cannon).
+constexpr int32_t ParkIntX = -500;
+constexpr int32_t ParkIntY = 500;
+
+// The bottom free limit of the aimed shots: the bottom of the play field.
+constexpr float FieldBottom = static_cast<float>(screen::PlayBottom);
+
+// Free limits, each compared strictly (a shot exactly on a limit stays in flight).
+struct Limits {
+  float right;   // freed when x > right
+  float left;    // freed when x < left
+  float bottom;  // freed when y > bottom
+  float top;     // freed when y < top
+};
+// The limits most aimed templates of bosses 1 to 3 use.
+constexpr Limits FieldLimits{800.0f, -20.0f, FieldBottom, -20.0f};
+
+// A contact box: the shot touches the ship when xl <= x - PlayerX <= xh and
+// yl <= y - PlayerY <= yh (all bounds inclusive).
+struct ContactBox {
+  float xl, xh, yl, yh;
+};
+// The box most aimed templates use.
+constexpr ContactBox CommonBox{10.0f, 30.0f, 20.0f, 30.0f};
+
+// A strip of equal cells laid side by side in one picture.
+struct Strip {
+  const int32_t* picture;  // the handle's address: handles are filled at start-up
+  int32_t w, h;            // cell size
+  int32_t cells;           // cell count; frame wraps to 0 at this count
+};
+
+// A group of consecutive slots that fires when the table's launch count reaches `tick`.
+struct Group {
+  int first, last;  // inclusive slot range
+  int tick;
+};
+
+// ---------------------------------------------------------------- free slot
+
+template <class Slot>
+void Park(Slot& s) {
+  s.active = 0;
+  s.x = ParkX;
+  s.y = ParkY;
+}
+
+inline bool OutOf(const Limits& l, float x, float y) {
+  return x > l.right || x < l.left || y > l.bottom || y < l.top;
+}
+
+// The free test of a Move, right after the slot's motion: beyond a limit or while a bomb
+// clears the field. Returns true when the slot was freed.
+template <class Slot>
+bool FreeIfGone(Slot& s, const Limits& l) {
+  if (OutOf(l, s.x, s.y) || BulletClear == 1) {
+    Park(s);
+    return true;
+  }
+  return false;
+}
+
+// ---------------------------------------------------------------- contact
+
+// Tests a shot at (x, y) against the living ship; a hit clears PlayerAlive. Returns true on
+// a hit (the caller decides whether the shot goes on).
+inline bool HitsShip(float x, float y, const ContactBox& b) {
+  if (PlayerAlive == 0) return false;
+  const float dx = x - PlayerX;
+  const float dy = y - PlayerY;
+  if (dx >= b.xl && dx <= b.xh && dy >= b.yl && dy <= b.yh) {
+    PlayerAlive = 0;
+    return true;
+  }
+  return false;
+}
+
+template <class Slot>
+bool HitsShip(const Slot& s, const ContactBox& b) {
+  return HitsShip(s.x, s.y, b);
+}
+
+// ---------------------------------------------------------------- aim and motion
+
+// The direction from the muzzle (x0, y0) to the ship's corner plus (a, a), turned by
+// `offset` radians. Single-precision arctangent of the float quotient; offsets in double.
+inline float AimAngle(float aimDx, float aimDy, double offset) {
+  float angle = aimDx == 0.0f ? static_cast<float>(HalfPi + offset)
+                              : static_cast<float>(static_cast<double>(std::atan(aimDy / aimDx)) +
+                                                   offset);
+  if ((aimDx <= 0.0f && aimDy <= 0.0f) || (aimDx < 0.0f && aimDy > 0.0f)) {
+    angle = static_cast<float>(static_cast<double>(angle) + Pi);
+  }
+  return angle;
+}
+
+// Arms the aim fields of a slot fired at the muzzle (x0, y0): aimDx, aimDy, startX, startY
+// and angle.
+template <class Slot>
+void Aim(Slot& s, float x0, float y0, float a, double offset) {
+  s.aimDx = PlayerX + a - x0;
+  s.aimDy = PlayerY + a - y0;
+  s.startX = x0;
+  s.startY = y0;
+  s.angle = AimAngle(s.aimDx, s.aimDy, offset);
+}
+
+// One frame of flight along the slot's angle: y first, then x.
+template <class Slot>
+void StepAlongAngle(Slot& s) {
+  s.y += std::sin(s.angle) * s.speed * FrameTime;
+  s.x += std::cos(s.angle) * s.speed * FrameTime;
+}
+
+// The usual Move of an angle-driven family: motion, free test, contact test, for every
+// active slot in index order. A shot that touches the ship flies on.
+template <class Slot, size_t N>
+void MoveAimed(Slot (&table)[N], const Limits& l, const ContactBox& b) {
+  for (Slot& s : table) {
+    if (s.active == 0) continue;
+    StepAlongAngle(s);
+    if (FreeIfGone(s, l)) continue;
+    HitsShip(s, b);
+  }
+}
+
+// ---------------------------------------------------------------- launch timers
+
+// Steps every slot's launchTimer by one (wrapping to 0 at `cycle`).
+template <class Slot, size_t N>
+void StepLaunchTimers(Slot (&table)[N], int cycle) {
+  for (Slot& s : table) {
+    s.launchTimer += 1;
+    if (s.launchTimer >= cycle) s.launchTimer = 0;
+  }
+}
+
+// One Launch call: step the timers, then for each group in order call fire(slot, first)
+// for every slot of the group whose timer equals the group's tick.
+template <class Slot, size_t N, size_t G, class FireFn>
+void LaunchGroups(Slot (&table)[N], int cycle, const Group (&groups)[G], FireFn fire) {
+  StepLaunchTimers(table, cycle);
+  for (const Group& g : groups) {
+    for (int i = g.first; i <= g.last; ++i) {
+      if (table[i].launchTimer == g.tick) fire(i, g.first);
+    }
+  }
+}
+
+// ---------------------------------------------------------------- draw
+
+// The animated draw of one slot: cell `frame` of the strip, then frame + 1 (wrapping).
+template <class Slot>
+void DrawCell(Slot& s, const Strip& p) {
+  elDraw::Put(static_cast<int>(s.x), static_cast<int>(s.y), *p.picture, s.frame * p.w, 0,
+              s.frame * p.w + p.w, p.h);
+  s.frame += 1;
+  if (s.frame >= p.cells) s.frame = 0;
+}
+
+// The animated draw of a table: every slot, or only the active ones.
+template <class Slot, size_t N>
+void DrawAnimated(Slot (&table)[N], const Strip& p, bool activeOnly) {
+  for (Slot& s : table) {
+    if (activeOnly && s.active == 0) continue;
+    DrawCell(s, p);
+  }
+}
+
+// A static draw: one fixed source rectangle per slot; frame stays.
+template <class Slot, size_t N>
+void DrawStatic(Slot (&table)[N], int32_t picture, int left, int top, int right, int bottom,
+                bool activeOnly) {
+  for (Slot& s : table) {
+    if (activeOnly && s.active == 0) continue;
+    elDraw::Put(static_cast<int>(s.x), static_cast<int>(s.y), picture, left, top, right, bottom);
+  }
+}
+
+}  // namespace bossweapon
