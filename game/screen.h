@@ -28,6 +28,8 @@ constexpr int CarrierSpawnTop = 30;   // a power-up carrier's row is this + rand
 constexpr int ContinuePromptY = 190;
 constexpr int HudScoreY = 0;          // the big score digits
 constexpr int HudSmallY = 6;          // the small digits and labels
+// Enemies.
+constexpr int Zak7AEntryY = 50;      // Zak7A's row; the other side kinds move by YShift
 #else
 constexpr bool Is480 = false;
 constexpr int Height = 600;
@@ -52,6 +54,8 @@ constexpr int CarrierSpawnTop = 90;
 constexpr int ContinuePromptY = 250;
 constexpr int HudScoreY = 60;
 constexpr int HudSmallY = 66;
+// Enemies.
+constexpr int Zak7AEntryY = 170;
 #endif
 
 constexpr int Width = 800;
