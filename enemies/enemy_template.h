@@ -246,13 +246,15 @@ inline float AimAngle(float aimDx, float aimDy, float spread = 0.0f) {
   return angle;
 }
 
-// Points an armed shot at the ship plus `offset` on both axes.
-inline void Aim(AimedShot& s, float offset) {
+// Points an armed shot (AimedShot or TimedAimedShot) at the ship plus `offset` on both axes;
+// a fan passes its spread.
+template <class Shot>
+void Aim(Shot& s, float offset, float spread = 0.0f) {
   s.startX = s.x;
   s.startY = s.y;
   s.aimDx = PlayerX + offset - s.x;
   s.aimDy = PlayerY + offset - s.y;
-  s.angle = AimAngle(s.aimDx, s.aimDy);
+  s.angle = AimAngle(s.aimDx, s.aimDy, spread);
 }
 
 // The look of a shot group: picture, square cell size, animation frames (0: one still cell

@@ -639,6 +639,37 @@ TEST_F(SmallKindTest, AimedShotsAnimateThroughTwentyFourCellsAndOnlyFlyingOnesAr
   EXPECT_EQ(Zak7BShot1Table[2].frame, 4);
 }
 
+TEST_F(SmallKindTest, AVolleyArmsFromOneSlotAndRewritesEverySpeed) {
+  EnemyRecord from[2] = {};
+  enemy::Free(from[0]);
+  Place(from[1], 400, 100);
+  AimedShot volley[4] = {};
+  for (AimedShot& s : volley) enemy::Free(s);
+  volley[2].active = 1;  // flying: keeps its place, gets its speed
+  volley[2].x = 50.0f;
+  enemy::VolleyFire(volley, from, 1, 10.0f, 20.0f, 120.0f, 40.0f, 22.0f);
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_EQ(volley[k].active, 1);
+    EXPECT_EQ(volley[k].speed, 120.0f + 40.0f * k);
+    if (k == 2) continue;
+    EXPECT_EQ(volley[k].x, 410.0f);
+    EXPECT_EQ(volley[k].y, 120.0f);
+    EXPECT_EQ(volley[k].angle, enemy::AimAngle(322.0f - 410.0f, 222.0f - 120.0f));
+  }
+  EXPECT_EQ(volley[2].x, 50.0f);
+}
+
+TEST_F(SmallKindTest, TimedFanShotsAimLikeTheOthersWithTheirSpread) {
+  TimedAimedShot s{};
+  s.x = 100.0f;
+  s.y = 100.0f;
+  enemy::Aim(s, 20.0f, 0.25f);
+  EXPECT_EQ(s.aimDx, 220.0f);
+  EXPECT_EQ(s.aimDy, 120.0f);
+  EXPECT_EQ(s.angle, std::atan(120.0f / 220.0f) + 0.25f);
+  EXPECT_EQ(s.startX, 100.0f);
+}
+
 // ---------------------------------------------------------------- Zak8's plain shots
 
 TEST_F(SmallKindTest, Zak8ShotsLeaveLeftwardsSinkingOrClimbing) {
