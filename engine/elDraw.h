@@ -4,3 +4,4 @@
 #include "engine/elDraw_screen.h"
 #include "engine/elDraw_effects.h"
 #include "engine/elDraw_text.h"
+#include "engine/elDraw_more.h"

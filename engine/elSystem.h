@@ -106,8 +106,33 @@ void GetDate(int& year, int& month, int& day, std::string& dayName);
 void GetTime(int& hour, int& minute, int& second);
 const std::string& GetCommandLine();
 
-// ---- joystick ----
+// ---- joystick (0 and 1) ----
+inline int32_t JoystickCentreX[2] = {0, 0};  // X and Y read at calibration; 0 when it failed
+inline int32_t JoystickCentreY[2] = {0, 0};
+struct JoystickState {
+  float axisX = 0.0f, axisY = 0.0f;  // ramped axes, -100 to 100
+  float axisRate = 0.0f;             // units per second
+  float hold[4] = {0, 0, 0, 0};      // hold ramps of buttons 1 to 4, 0 to 100
+  float holdRate = 0.0f;             // units per second
+  int32_t edge[4] = {0, 0, 0, 0};    // edge states of buttons 1 to 4 (as GetKey's)
+};
+inline JoystickState JoystickStates[2];
+
 int InitJoystick();
+void CalibrateJoystick();
+void ResetJoystick();
+void SetJoystickRamp(int joystick, float axisRate, float holdRate);
+void GetJoystickCentre(int joystick, int& x, int& y);
+int JoystickButton(int joystick, int button);
+void JoystickButtons(int joystick, int& b1, int& b2, int& b3, int& b4);
+int JoystickButtonEdge(int joystick, int button);
+void JoystickButtonEdges(int joystick, int& e1, int& e2, int& e3, int& e4);
+int JoystickButtonHold(int joystick, int button);
+void JoystickButtonHolds(int joystick, int& h1, int& h2, int& h3, int& h4);
+void JoystickDirection(int joystick, int& dx, int& dy);
+int JoystickPad(int joystick);
+void JoystickPosition(int joystick, int& x, int& y);
+void JoystickAxes(int joystick, int& x, int& y);
 
 // ---- wait timers, program folder, number files ----
 constexpr uint32_t WaitNever = 999999999u;
