@@ -1,0 +1,299 @@
+// Anti-aliased double-size text: each line segment is drawn twice as large on the
+// FontBufferSlot surface and halved onto FontSlot with a 3 x 3 sampling that softens the
+// glyph edges against the back buffer, then copied to the back buffer.
+#include <algorithm>
+#include <string_view>
+
+#include "engine/elDraw.h"
+#include "engine/elSystem.h"
+
+namespace elDraw {
+
+namespace {
+
+platform::FontDesc BigDesc() {
+  platform::FontDesc d;
+  d.face = FontSpec->face;
+  d.height = FontSpec->height;
+  d.escapement = FontSpec->escapement;
+  d.weight = FontSpec->weight;
+  d.italic = FontSpec->italic != 0;
+  d.underline = FontSpec->underline != 0;
+  d.charSet = FontSpec->charSet;
+  return d;
+}
+
+// Makes the font and opens it on the double-size work surface, background transparent.
+void OpenBig() {
+  TextFont = platform::MakeFont(BigDesc());
+  TextDC.emplace(ObjectSurface(FontBufferSlot));
+  SavedFont = TextDC->SelectFont(TextFont);
+  TextDC->SetBackTransparent(true);
+}
+
+void CloseBig() {
+  if (TextDC) {
+    TextDC->SelectFont(SavedFont);
+    TextDC.reset();
+  }
+  SavedFont.reset();
+  TextFont.reset();
+}
+
+void FillBigSpec(int height) {
+  FontHeight = height * 2;
+  FontSpecRecord& s = *FontSpec;
+  s.weight = 400;
+  s.escapement = 0;
+  s.width = 0;
+  s.height = FontHeight;
+  s.italic = 0;
+  s.underline = 0;
+}
+
+// Pure black is the key of the work surfaces: near-black colours are lifted off it.
+uint32_t Lift(uint32_t color) {
+  const uint32_t r = color & 0xFF, g = (color >> 8) & 0xFF, b = (color >> 16) & 0xFF;
+  return (r < 16 && g < 16 && b < 16) ? 0x101010u : color;
+}
+
+bool LineStartForbiddenChar(std::string_view ch) {
+  for (const char* f : LineStartForbidden)
+    if (ch == f) return true;
+  return false;
+}
+
+int Even(int v) { return v + (v & 1); }
+
+}  // namespace
+
+void SetBigFont(int kind, int height) {
+  if (!FontSpec) return;
+  if (kind == 0) FontSpec->face = platform::MinchoFace;
+  if (kind == 1) FontSpec->face = platform::GothicFace;
+  FillBigSpec(height);
+  FontSpec->charSet = 128;
+  CloseBig();
+  OpenBig();
+}
+
+void SetBigFontByName(const std::string& face, int height) {
+  if (!FontSpec) return;
+  FontSpec->face = face.substr(0, 31);
+  FillBigSpec(height);
+  FontSpec->charSet = 128;
+  for (int i = 0; i < FontCount; ++i) {
+    if (FontList[i].name == face) {
+      FontSpec->charSet = FontList[i].charSet;
+      break;
+    }
+  }
+  CloseBig();
+  OpenBig();
+}
+
+void EndBigFont() { CloseBig(); }
+
+void BigTextBox(int x, int y, int right, int bottom, const std::string& text, uint16_t flags) {
+  if (!FontSpec) return;
+  // 1.
+  ClearObject(FontSlot);
+  CloseBig();
+  ClearObject(FontBufferSlot);
+  OpenBig();
+  // 2, 3.
+  int curX = x, curY = y, lineW = 0;
+  int lineH = (flags & TextSpacingMask) + FontHeight;
+  TextColorValue = Lift(TextColorValue);
+  TextBackColor = Lift(TextBackColor);
+  const uint16_t ink = ColorToPixel(TextColorValue), shade = ColorToPixel(TextBackColor);
+  const int sideX = (flags & TextBoldSide) ? 1 : 0, downY = (flags & TextBoldDown) ? 1 : 0;
+  // 4.
+  CharBoxes[0] = {x, y, x, y};
+  CharBoxCount = 1;
+  // Steps 3 to 5 of a flush: the segment halved into FontSlot at the pen.
+  const auto halve = [&] {
+    CloseBig();
+    int h2 = lineH;
+    if (curY + lineH / 2 > bottom) h2 -= 2 * (curY + lineH / 2 - bottom);
+    CharBoxes[0].right = std::max(CharBoxes[0].right, curX + lineW / 2);
+    CharBoxes[0].bottom = std::max(CharBoxes[0].bottom, curY + h2 / 2);
+    HalveText(curX, curY, 0, 0, lineW, h2);
+  };
+  // 5.
+  size_t pos = 0;
+  while (pos < text.size()) {
+    if (CharBoxCount >= CharBoxLimit) break;  // the table is full: the rest is not laid out
+    char32_t cp;
+    const size_t next = platform::NextCodePoint(text, pos, cp);
+    const std::string_view ch(text.data() + pos, next - pos);
+    const bool newline = cp == '\n';
+    platform::Canvas& dc = *TextDC;
+    // 5.1
+    if (!newline) {
+      if (flags & TextShadow) {
+        dc.SetTextColor(shade);
+        dc.TextOut(lineW + 2 + sideX, 2 + downY, ch);
+      }
+      dc.SetTextColor(ink);
+      dc.TextOut(lineW, 0, ch);
+      if (sideX) {
+        dc.TextOut(lineW + 1, 0, ch);
+        if (downY) dc.TextOut(lineW + 1, 1, ch);
+      }
+      if (downY) dc.TextOut(lineW, 1, ch);
+    }
+    // 5.2
+    int w = 0, h = 0;
+    if (!newline) {
+      const platform::Extent e = dc.TextExtent(ch);
+      w = Even(e.cx);
+      h = Even(e.cy);
+      if (flags & TextShadow) {
+        w += 2;
+        h += 2;
+      }
+      w += sideX;
+      h += downY;
+    }
+    // 5.3
+    CharBoxes[CharBoxCount++] = {curX + lineW / 2, curY, curX + lineW / 2 + w / 2, curY + h / 2};
+    lineW += w;
+    lineH = std::max(lineH, h);
+    // 5.4
+    const bool pastRight = curX + lineW / 2 >= right;
+    if (!(pastRight || lineW >= ScreenWidth || newline)) {
+      pos = next;
+      continue;
+    }
+    CharBoxCount--;
+    // A character alone in its segment that taking again would not move to a fresh line
+    // (it is already at the line's start, or the segment only ran out of work surface)
+    // could never fit: it stays, overhanging, like a character that may not begin a line.
+    const bool alone = lineW == w && (curX == x || curX + w / 2 < right);
+    const bool stays = newline || (pastRight && LineStartForbiddenChar(ch)) || alone;
+    if (!stays) lineW -= w;
+    halve();
+    ClearObject(FontBufferSlot);
+    OpenBig();
+    curX += lineW / 2;
+    if (curX + w / 2 >= right || newline) {
+      curX = x;
+      curY += std::max(1, lineH / 2);
+    }
+    if (stays) pos = next;
+    lineW = 0;
+    lineH = (flags & TextSpacingMask) + FontHeight;
+    if (curY >= bottom) break;
+  }
+  // 6.
+  if (lineW != 0) {
+    halve();
+    OpenBig();
+  }
+  // 7.
+  if (LayoutCopy == 1) {
+    const CharBox& b = CharBoxes[0];
+    Put(b.left, b.top, FontSlot, b.left, b.top, b.right, b.bottom);
+  }
+  // 8. The font stays open on FontBufferSlot for EndBigFont.
+  RevealCount = 0;
+  RevealTimer = 0.0f;
+  LayoutCopy = 1;
+}
+
+void LayoutBigTextBox(int x, int y, int right, int bottom, const std::string& text,
+                      uint16_t flags) {
+  LayoutCopy = 0;
+  BigTextBox(x, y, right, bottom, text, flags);
+}
+
+int HalveText(int x, int y, int sourceLeft, int sourceTop, int sourceRight, int sourceBottom) {
+  // 1, 2.
+  int64_t w = (int64_t(sourceRight) - sourceLeft) >> 1, h = (int64_t(sourceBottom) - sourceTop) >> 1;
+  int64_t dx = x, dy = y, sx = sourceLeft, sy = sourceTop;
+  const platform::Rect& a = PlayArea;
+  if (dx + w > a.right) w = a.right - dx;
+  if (dy + h > a.bottom) h = a.bottom - dy;
+  if (dx < a.left) {
+    const int64_t d = a.left - dx;
+    dx = a.left;
+    w -= d;
+    sx += 2 * d;
+  }
+  if (dy < a.top) {
+    const int64_t d = a.top - dy;
+    dy = a.top;
+    h -= d;
+    sy += 2 * d;
+  }
+  // 3.
+  if (w < 0 || h < 0) return 1;
+  // 4.
+  platform::Surface* big = ObjectSurface(FontBufferSlot);
+  platform::Surface* out = ObjectSurface(FontSlot);
+  platform::Surface* back = BackBufferSurface();
+  platform::LockedPixels bp, op, kp;
+  if (big == nullptr || !platform::Lock(*big, bp)) return 0;
+  if (out == nullptr || !platform::Lock(*out, op)) {
+    platform::Unlock(*big);
+    return 0;
+  }
+  if (back == nullptr || !platform::Lock(*back, kp)) {
+    platform::Unlock(*big);
+    platform::Unlock(*out);
+    return 0;
+  }
+  // Only destination pixels inside the output surface can be written.
+  const int64_t rows = std::min<int64_t>(h, int64_t(op.height) - dy);
+  const int64_t cols = std::min<int64_t>(w, int64_t(op.width) - dx);
+  const int64_t r0 = std::max<int64_t>(0, -dy), c0 = std::max<int64_t>(0, -dx);
+  const int64_t areaRight = sx + 2 * w, areaBottom = sy + 2 * h;  // the doubled area
+  auto channels = [](uint16_t p, int& r, int& g, int& b) {
+    r = (p >> RedPos) & 31;
+    g = (p >> GreenPos) & 31;
+    b = (p >> BluePos) & 31;
+  };
+  for (int64_t r = r0; r < rows; ++r) {
+    for (int64_t c = c0; c < cols; ++c) {
+      const int64_t cx = sx + 2 * c, cy = sy + 2 * r;
+      int n = 0, sumR = 0, sumG = 0, sumB = 0;
+      for (int64_t j = cy - 1; j <= cy + 1; ++j) {
+        if (j < sy || j >= areaBottom || j < 0 || j >= bp.height) continue;
+        for (int64_t i = cx - 1; i <= cx + 1; ++i) {
+          if (i < sx || i >= areaRight || i < 0 || i >= bp.width) continue;
+          const uint16_t p = bp.pixels[j * bp.pitch + i];
+          if (p == 0) continue;
+          int pr, pg, pb;
+          channels(p, pr, pg, pb);
+          ++n;
+          sumR += pr;
+          sumG += pg;
+          sumB += pb;
+        }
+      }
+      if (n == 0) continue;
+      const int64_t X = dx + c, Y = dy + r;
+      sumR += 31;
+      sumG += 31;
+      sumB += 31;
+      if (n < 8) {
+        int kr = 0, kg = 0, kb = 0;
+        if (X >= 0 && Y >= 0 && X < kp.width && Y < kp.height)
+          channels(kp.pixels[Y * kp.pitch + X], kr, kg, kb);
+        sumR += kr * (8 - n);
+        sumG += kg * (8 - n);
+        sumB += kb * (8 - n);
+      }
+      op.pixels[Y * op.pitch + X] = uint16_t(std::min(sumR >> 3, 31) << RedPos |
+                                             std::min(sumG >> 3, 31) << GreenPos |
+                                             std::min(sumB >> 3, 31) << BluePos);
+    }
+  }
+  platform::Unlock(*big);
+  platform::Unlock(*out);
+  platform::Unlock(*back);
+  return 1;
+}
+
+}  // namespace elDraw
