@@ -1,0 +1,358 @@
+// The gunships' weapons: aimed fans of five and rings of twelve, falling and spreading pairs,
+// Zak51D's square of four and the two growing lasers. Each family is one engine over a
+// constant row per group; every group keeps its own table and its own named routines.
+#include <cmath>
+#include <numbers>
+
+#include "enemies/gunships.h"
+#include "engine/elDraw.h"
+#include "engine/elSystem.h"
+#include "game/game.h"
+#include "game/pictures.h"
+#include "game/screen.h"
+
+namespace {
+
+constexpr float ParkX = -500.0f;
+constexpr float ParkY = 2550.0f;
+constexpr float Pi = std::numbers::pi_v<float>;
+
+constexpr float Bottom() { return static_cast<float>(screen::PlayBottom); }
+
+template <class Shot>
+void Park(Shot& s) {
+  s.active = 0;
+  s.x = ParkX;
+  s.y = ParkY;
+}
+
+// ---------------------------------------------------------------- fans and rings
+
+struct VolleyGroup {
+  AimedShot* table;
+  int slots;
+  int volley;                // shots per volley: 5 for a fan, 12 for a ring
+  const EnemyRecord* gunship;
+  int muzzleX, muzzleY;      // added to the gunship's top-left corner
+  float speed;               // px/s
+  float step;                // radians between neighbouring shots
+  int cycle;                 // launcher calls per cycle
+  int ticks[10];             // tick of volley k
+  const int32_t* picture;    // a row of 16x16 cells
+  int cells;
+};
+
+constexpr float Deg12 = 2.0f * Pi / 30.0f;
+constexpr float Deg30 = 2.0f * Pi / 12.0f;
+
+constexpr VolleyGroup Zak50AShot1{Zak50AShot1Table, 25, 5, &Zak50AState, 92, 70, 280.0f, Deg12,
+                                  80, {15, 30, 45, 60, 75}, &Val1624Picture, 24};
+constexpr VolleyGroup Zak50BShot3{Zak50BShot3Table, 25, 5, &Zak50BState, 92, 70, 280.0f, Deg12,
+                                  80, {15, 30, 45, 60, 65}, &Val1624Picture, 24};
+constexpr VolleyGroup Zak50BShot4{Zak50BShot4Table, 25, 5, &Zak50BState, 2, 70, 160.0f, Deg12,
+                                  370, {60, 120, 180, 240, 300}, &Val3Picture, 16};
+constexpr VolleyGroup Zak50BShot5{Zak50BShot5Table, 25, 5, &Zak50BState, 222, 70, 160.0f, Deg12,
+                                  370, {60, 120, 180, 240, 300}, &Val3Picture, 16};
+constexpr VolleyGroup Zak51CShot3{Zak51CShot3Table, 25, 5, &Zak51CState, 92, 70, 130.0f, Deg12,
+                                  430, {70, 140, 210, 280, 350}, &Val3Picture, 16};
+constexpr VolleyGroup Zak51CShot4{Zak51CShot4Table, 120, 12, &Zak51CState, 92, 32, 150.0f, Deg30,
+                                  660, {60, 120, 180, 240, 300, 360, 420, 480, 540, 600},
+                                  &Val3Picture, 16};
+
+// Steps every slot's timer, then arms each volley whose tick has come, slot by slot.
+void VolleyLaunch(const VolleyGroup& g, void (*fire)(int slot, int first)) {
+  for (int s = 0; s < g.slots; ++s) {
+    AimedShot& shot = g.table[s];
+    shot.launchTimer += 1;
+    if (shot.launchTimer >= g.cycle) shot.launchTimer = 0;
+  }
+  for (int k = 0; k < g.slots / g.volley; ++k) {
+    const int first = k * g.volley;
+    for (int s = first; s < first + g.volley; ++s) {
+      if (g.table[s].launchTimer == g.ticks[k]) fire(s, first);
+    }
+  }
+}
+
+// Arms a free slot from the gunship's muzzle, whatever the gunship's state. The shot turns
+// by `turn` - `back` from the aim: a fan spreads -24..+24 degrees, a ring a full circle.
+void VolleyFire(const VolleyGroup& g, int slot, float turn, float back) {
+  AimedShot& s = g.table[slot];
+  if (s.active != 0) return;
+  s.active = 1;
+  s.x = g.gunship->x + static_cast<float>(g.muzzleX);
+  s.y = g.gunship->y + static_cast<float>(g.muzzleY);
+  s.speed = g.speed;
+  s.aimDx = PlayerX + 20.0f - s.x;
+  s.aimDy = PlayerY + 20.0f - s.y;
+  const float base = (s.aimDx == 0.0f) ? Pi / 2.0f : std::atan(s.aimDy / s.aimDx);
+  s.angle = base + turn - back;
+  if ((s.aimDx <= 0.0f && s.aimDy <= 0.0f) || (s.aimDx < 0.0f && s.aimDy > 0.0f)) s.angle += Pi;
+}
+
+void FanFire(const VolleyGroup& g, int slot, int first) {
+  VolleyFire(g, slot, static_cast<float>(slot - first) * g.step, 2.0f * g.step);
+}
+void RingFire(const VolleyGroup& g, int slot) {
+  VolleyFire(g, slot, static_cast<float>(slot) * g.step, 0.0f);
+}
+
+// Flies the armed shots, frees them at the field's edges or while a bomb runs, and tests
+// them against the ship; a shot that hits flies on.
+void VolleyMove(const VolleyGroup& g) {
+  for (int i = 0; i < g.slots; ++i) {
+    AimedShot& s = g.table[i];
+    if (s.active == 0) continue;
+    s.y += std::sin(s.angle) * s.speed * FrameTime;
+    s.x += std::cos(s.angle) * s.speed * FrameTime;
+    if (s.x > 800.0f || s.x < -16.0f || s.y > Bottom() || s.y < -16.0f || BulletClear == 1) {
+      Park(s);
+    }
+    if (PlayerAlive != 0) {
+      const float dx = s.x - PlayerX;
+      const float dy = s.y - PlayerY;
+      if (dx >= 14.0f && dx <= 30.0f && dy >= 24.0f && dy <= 30.0f) PlayerAlive = 0;
+    }
+  }
+}
+
+// Every slot, free ones too (they lie outside the field); the animation runs on all of them.
+void VolleyDraw(const VolleyGroup& g) {
+  for (int i = 0; i < g.slots; ++i) {
+    AimedShot& s = g.table[i];
+    const int left = 16 * s.frame;
+    elDraw::Put(static_cast<int>(s.x), static_cast<int>(s.y), *g.picture, left, 0, left + 16, 16);
+    s.frame += 1;
+    if (s.frame >= g.cells) s.frame = 0;
+  }
+}
+
+// ---------------------------------------------------------------- pairs
+
+struct PairGroup {
+  AimedShot* table;  // 20 slots, pair k in slots 2k and 2k + 1
+  const EnemyRecord* gunship;
+  int firstX, secondX;  // x of the pair's shots from the gunship's left edge
+  float fall;           // px/s down
+  float drift;          // px/s apart: the first shot left, the second right
+  int firstCell, secondCell;  // left edge of each shot's 40x40 cell
+};
+constexpr int PairSlots = 20;
+constexpr int PairCycle = 150;
+// Ticks 150 and 160 lie beyond the cycle: pairs 8 and 9 never fire.
+constexpr int PairTicks[10] = {10, 20, 30, 70, 80, 90, 130, 140, 150, 160};
+
+constexpr PairGroup Zak50BShot1{Zak50BShot1Table, &Zak50BState, 60, 140, 280.0f, 0.0f, 120, 120};
+constexpr PairGroup Zak50BShot2{Zak50BShot2Table, &Zak50BState, 60, 140, 250.0f, 120.0f, 80, 160};
+constexpr PairGroup Zak51CShot1{Zak51CShot1Table, &Zak51CState, 40, 120, 280.0f, 0.0f, 120, 120};
+constexpr PairGroup Zak51CShot2{Zak51CShot2Table, &Zak51CState, 40, 120, 250.0f, 120.0f, 80, 160};
+
+void PairLaunch(const PairGroup& g, void (*fire)(int slot, int first)) {
+  for (int s = 0; s < PairSlots; ++s) {
+    AimedShot& shot = g.table[s];
+    shot.launchTimer += 1;
+    if (shot.launchTimer >= PairCycle) shot.launchTimer = 0;
+  }
+  for (int k = 0; k < PairSlots / 2; ++k) {
+    for (int s = 2 * k; s < 2 * k + 2; ++s) {
+      if (g.table[s].launchTimer == PairTicks[k]) fire(s, 2 * k);
+    }
+  }
+}
+
+// Arms a free slot and puts both shots of its pair under the gunship, also a partner that is
+// already falling.
+void PairFire(const PairGroup& g, int slot, int first) {
+  AimedShot& s = g.table[slot];
+  if (s.active != 0) return;
+  s.active = 1;
+  g.table[first].x = g.gunship->x + static_cast<float>(g.firstX);
+  g.table[first + 1].x = g.gunship->x + static_cast<float>(g.secondX);
+  s.y = g.gunship->y + 130.0f;
+}
+
+void PairMove(const PairGroup& g) {
+  for (int i = 0; i < PairSlots; ++i) {
+    AimedShot& s = g.table[i];
+    if (s.active == 0) continue;
+    if (g.drift != 0.0f) {
+      if (i % 2 == 0) {
+        s.x -= g.drift * FrameTime;
+      } else {
+        s.x += g.drift * FrameTime;
+      }
+    }
+    s.y += g.fall * FrameTime;
+    if (s.y > Bottom() || BulletClear == 1) Park(s);
+    if (PlayerAlive != 0) {
+      const float dx = s.x - PlayerX;
+      const float dy = s.y - PlayerY;
+      if (dx >= 0.0f && dx <= 20.0f && dy >= 0.0f && dy <= 20.0f) PlayerAlive = 0;
+    }
+  }
+}
+
+void PairDraw(const PairGroup& g) {
+  for (int i = 0; i < PairSlots; ++i) {
+    const AimedShot& s = g.table[i];
+    const int left = (i % 2 == 0) ? g.firstCell : g.secondCell;
+    elDraw::Put(static_cast<int>(s.x), static_cast<int>(s.y), PairPicture, left, 0, left + 40, 40);
+  }
+}
+
+// ---------------------------------------------------------------- growing lasers
+
+struct LaserKind {
+  BeamState* beam;
+  const EnemyRecord* gunship;
+};
+constexpr LaserKind Zak51CLaser{&Zak51CBeam, &Zak51CState};
+constexpr LaserKind Zak51DLaser{&Zak51DBeam, &Zak51DState};
+
+constexpr int LaserMuzzleX = 85;
+constexpr int LaserMuzzleY = 95;
+constexpr float LaserSpeed = 520.0f;
+constexpr int LaserGrowth = 4;
+constexpr int LaserMaxLength = 240;
+constexpr int LaserLeaveX = -270;
+
+void LaserIdle(BeamState& b) {
+  b.active = 0;
+  b.x = -500;
+  b.y = 500;
+}
+
+void LaserFire(const LaserKind& k) {
+  BeamState& b = *k.beam;
+  if (b.active != 0) return;
+  b.active = 1;
+  b.x = static_cast<int>(k.gunship->x) + LaserMuzzleX;
+  b.y = static_cast<int>(k.gunship->y) + LaserMuzzleY;
+  b.length = 0;
+  b.speed = LaserSpeed;
+}
+
+// Whole pixels per call: the step is truncated before it is taken.
+void LaserMove(const LaserKind& k) {
+  BeamState& b = *k.beam;
+  if (b.active != 0) b.x -= static_cast<int>(FrameTime * b.speed);
+  if (b.y > screen::PlayBottom) LaserIdle(b);
+  if (b.x < LaserLeaveX) LaserIdle(b);
+}
+
+// Grows, draws and tests on every call, idle too (the idle strip lies outside the field).
+void LaserDraw(const LaserKind& k) {
+  BeamState& b = *k.beam;
+  b.length += LaserGrowth;
+  if (b.length >= LaserMaxLength) b.length = LaserMaxLength;
+  elDraw::Put(b.x, b.y, Lz1Picture, 0, 0, b.length, 20);
+  if (PlayerAlive != 0) {
+    const float dx = static_cast<float>(b.x) - PlayerX;
+    const float dy = static_cast<float>(b.y) - PlayerY;
+    if (dx >= static_cast<float>(30 - b.length) && dx <= 60.0f && dy >= -14.0f && dy <= 54.0f) {
+      PlayerAlive = 0;
+    }
+  }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- the named routines
+
+void Zak50AShot1Launch() { VolleyLaunch(Zak50AShot1, Zak50AShot1Fire); }
+void Zak50AShot1Fire(int slot, int first) { FanFire(Zak50AShot1, slot, first); }
+void Zak50AShot1Move() { VolleyMove(Zak50AShot1); }
+void Zak50AShot1Draw() { VolleyDraw(Zak50AShot1); }
+
+void Zak50BShot3Launch() { VolleyLaunch(Zak50BShot3, Zak50BShot3Fire); }
+void Zak50BShot3Fire(int slot, int first) { FanFire(Zak50BShot3, slot, first); }
+void Zak50BShot3Move() { VolleyMove(Zak50BShot3); }
+void Zak50BShot3Draw() { VolleyDraw(Zak50BShot3); }
+
+void Zak50BShot4Launch() { VolleyLaunch(Zak50BShot4, Zak50BShot4Fire); }
+void Zak50BShot4Fire(int slot, int first) { FanFire(Zak50BShot4, slot, first); }
+void Zak50BShot4Move() { VolleyMove(Zak50BShot4); }
+void Zak50BShot4Draw() { VolleyDraw(Zak50BShot4); }
+
+void Zak50BShot5Launch() { VolleyLaunch(Zak50BShot5, Zak50BShot5Fire); }
+void Zak50BShot5Fire(int slot, int first) { FanFire(Zak50BShot5, slot, first); }
+void Zak50BShot5Move() { VolleyMove(Zak50BShot5); }
+void Zak50BShot5Draw() { VolleyDraw(Zak50BShot5); }
+
+void Zak51CShot3Launch() { VolleyLaunch(Zak51CShot3, Zak51CShot3Fire); }
+void Zak51CShot3Fire(int slot, int first) { FanFire(Zak51CShot3, slot, first); }
+void Zak51CShot3Move() { VolleyMove(Zak51CShot3); }
+void Zak51CShot3Draw() { VolleyDraw(Zak51CShot3); }
+
+void Zak51CShot4Launch() {
+  VolleyLaunch(Zak51CShot4, [](int slot, int) { Zak51CShot4Fire(slot); });
+}
+void Zak51CShot4Fire(int slot) { RingFire(Zak51CShot4, slot); }
+void Zak51CShot4Move() { VolleyMove(Zak51CShot4); }
+void Zak51CShot4Draw() { VolleyDraw(Zak51CShot4); }
+
+void Zak50BShot1Launch() { PairLaunch(Zak50BShot1, Zak50BShot1Fire); }
+void Zak50BShot1Fire(int slot, int first) { PairFire(Zak50BShot1, slot, first); }
+void Zak50BShot1Move() { PairMove(Zak50BShot1); }
+void Zak50BShot1Draw() { PairDraw(Zak50BShot1); }
+
+void Zak50BShot2Launch() { PairLaunch(Zak50BShot2, Zak50BShot2Fire); }
+void Zak50BShot2Fire(int slot, int first) { PairFire(Zak50BShot2, slot, first); }
+void Zak50BShot2Move() { PairMove(Zak50BShot2); }
+void Zak50BShot2Draw() { PairDraw(Zak50BShot2); }
+
+void Zak51CShot1Launch() { PairLaunch(Zak51CShot1, Zak51CShot1Fire); }
+void Zak51CShot1Fire(int slot, int first) { PairFire(Zak51CShot1, slot, first); }
+void Zak51CShot1Move() { PairMove(Zak51CShot1); }
+void Zak51CShot1Draw() { PairDraw(Zak51CShot1); }
+
+void Zak51CShot2Launch() { PairLaunch(Zak51CShot2, Zak51CShot2Fire); }
+void Zak51CShot2Fire(int slot, int first) { PairFire(Zak51CShot2, slot, first); }
+void Zak51CShot2Move() { PairMove(Zak51CShot2); }
+void Zak51CShot2Draw() { PairDraw(Zak51CShot2); }
+
+// The square of four: each slot armed in the call places all four shots from Zak51D's
+// position, those already falling too.
+void Zak51DShot1Fire() {
+  const EnemyRecord& g = Zak51DState;
+  for (int s = 0; s < 4; ++s) {
+    if (Zak51DShot1Table[s].active != 0) continue;
+    Zak51DShot1Table[s].active = 1;
+    constexpr int Corner[4][2] = {{120, 90}, {120, 120}, {60, 120}, {60, 90}};
+    for (int i = 0; i < 4; ++i) {
+      Zak51DShot1Table[i].x = g.x + static_cast<float>(Corner[i][0]);
+      Zak51DShot1Table[i].y = g.y + static_cast<float>(Corner[i][1]);
+    }
+  }
+}
+
+void Zak51DShot1Move() {
+  for (PlainShot& s : Zak51DShot1Table) {
+    if (s.active == 0) continue;
+    s.vy = 140.0f;
+    s.y += s.vy * FrameTime;
+    if (s.y > Bottom() || BulletClear == 1) Park(s);
+    if (PlayerAlive != 0) {
+      const float dx = s.x - PlayerX;
+      const float dy = s.y - PlayerY;
+      if (dx >= 10.0f && dx <= 30.0f && dy >= 20.0f && dy <= 30.0f) PlayerAlive = 0;
+    }
+  }
+}
+
+void Zak51DShot1Draw() {
+  for (PlainShot& s : Zak51DShot1Table) {
+    const int left = 20 * s.frame;
+    elDraw::Put(static_cast<int>(s.x), static_cast<int>(s.y), Val201Picture, left, 0, left + 20, 20);
+    s.frame += 1;
+    if (s.frame >= 7) s.frame = 0;
+  }
+}
+
+void Zak51CBeamFire() { LaserFire(Zak51CLaser); }
+void Zak51CBeamMove() { LaserMove(Zak51CLaser); }
+void Zak51CBeamDraw() { LaserDraw(Zak51CLaser); }
+
+void Zak51DBeamFire() { LaserFire(Zak51DLaser); }
+void Zak51DBeamMove() { LaserMove(Zak51DLaser); }
+void Zak51DBeamDraw() { LaserDraw(Zak51DLaser); }
