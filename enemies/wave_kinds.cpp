@@ -78,12 +78,6 @@ void ResetMarker(LockMarker& marker) {
   marker.locked = 0;
 }
 
-float AimAngle(float dx, float dy) {
-  float angle = dx == 0.0f ? Pi / 2.0f : std::atan(dy / dx);
-  if ((dx <= 0.0f && dy <= 0.0f) || (dx < 0.0f && dy > 0.0f)) angle += Pi;
-  return angle;
-}
-
 void ArmAimedShot(AimedShot& shot, float x, float y, float speed) {
   shot.active = 1;
   shot.x = x;
@@ -91,7 +85,7 @@ void ArmAimedShot(AimedShot& shot, float x, float y, float speed) {
   shot.speed = speed;
   shot.aimDx = PlayerX + 22.0f - shot.x;
   shot.aimDy = PlayerY + 22.0f - shot.y;
-  shot.angle = AimAngle(shot.aimDx, shot.aimDy);
+  shot.angle = enemy::AimAngle(shot.aimDx, shot.aimDy);
 }
 
 void MoveAimedShots(AimedShot* shots, int count, const AimedShotRow& row) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "enemies/enemies.h"
+#include "enemies/enemy_template.h"  // park position, aiming rule, the lock-on sight's picture
 
 // Releases of one slot and fire routines, called only from inside their kind.
 void Zak4ASpawnOne(int k);
@@ -29,14 +30,10 @@ void Zak12DShot1Fire(int slot);
 namespace wave {
 
 constexpr int Slots = 5;
-constexpr float ParkX = -500.0f;
-constexpr float ParkY = 2550.0f;
-constexpr int32_t MarkerParkX = -500;
-constexpr int32_t MarkerParkY = 500;
-constexpr float Pi = 3.14159265358979f;
-
-// The handle of the 60x60 lock-on sight: nothing loads it, so the sight draws from slot 0.
-inline constexpr int32_t LockMarkerPicture = 0;
+using enemy::MarkerParkX;
+using enemy::MarkerParkY;
+using enemy::ParkX;
+using enemy::ParkY;
 
 // ---------------------------------------------------------------- release scheme
 
@@ -135,10 +132,6 @@ void ResetMarker(LockMarker& marker);
 
 // ---------------------------------------------------------------- aimed shot groups
 
-// Angle of the line from a start point through (start + (dx, dy)): pi/2 for dx 0, otherwise
-// the arctangent of dy/dx, turned by pi into the left half-plane (and for dx = dy = 0).
-float AimAngle(float dx, float dy);
-
 // Where the shots of a group fly and where they hurt the ship.
 struct AimedShotRow {
   float size;                    // shots are freed once x + size < 0 or y + size < 0
@@ -151,7 +144,8 @@ struct AimedShotRow {
 // while a bomb runs, and clears PlayerAlive when a shot touches the ship.
 void MoveAimedShots(AimedShot* shots, int count, const AimedShotRow& row);
 
-// Arms one shot from (x, y) at `speed`, aimed at the middle of the ship.
+// Arms one shot from (x, y) at `speed`, aimed at the middle of the ship by the common aiming
+// rule (enemy::AimAngle).
 void ArmAimedShot(AimedShot& shot, float x, float y, float speed);
 
 // A volley group: every free slot is armed from one fixed enemy slot of its kind, each shot

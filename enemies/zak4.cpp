@@ -94,7 +94,7 @@ void Zak4Draw(EnemyRecord48 (&table)[wave::Slots], LockMarker (&markers)[wave::S
     if (m.locked != 0 && s.active != 0) {
       m.x = static_cast<int>(s.x) + 30;
       m.y = static_cast<int>(s.y) + 30;
-      elDraw::Put(m.x, m.y, wave::LockMarkerPicture, 0, 0, 60, 60);
+      elDraw::Put(m.x, m.y, LockMarkerPicture, 0, 0, 60, 60);
     }
   }
 }

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr float Pi = wave::Pi;
+constexpr float Pi = enemy::Pi;
 
 using Table = EnemyRecord48[5];
 using Markers = LockMarker[5];
@@ -220,7 +220,7 @@ TEST_F(WaveKindTest, AimAngleFollowsTheQuadrantRule) {
       {1, -1, -Pi / 4},
   };
   for (const auto& c : cases) {
-    EXPECT_NEAR(wave::AimAngle(c.dx, c.dy), c.angle, 1e-6) << c.dx << "," << c.dy;
+    EXPECT_NEAR(enemy::AimAngle(c.dx, c.dy), c.angle, 1e-6) << c.dx << "," << c.dy;
   }
 }
 
@@ -228,7 +228,7 @@ TEST_F(WaveKindTest, Zak4AFiresItsFirstVolleyFromSlot0OnItsFirstMove) {
   Zak4ASpawnOne(0);
   Zak4AMove();
   const float sx = 175.0f, sy = -20.0f;
-  const float angle = wave::AimAngle(PlayerX + 22 - sx, PlayerY + 22 - sy);
+  const float angle = enemy::AimAngle(PlayerX + 22 - sx, PlayerY + 22 - sy);
   const float speeds[] = {260, 280, 300, 320};
   for (int j = 0; j < 4; ++j) {
     SCOPED_TRACE(j);
@@ -284,7 +284,7 @@ TEST_F(WaveKindTest, Zak12ArmsEveryFreeShotFromItsOwnSlotAtRandomSpeeds) {
   }
   EXPECT_FLOAT_EQ(Zak12AShot1Table[3].speed, 1.0f);
   EXPECT_FLOAT_EQ(Zak12AShot1Table[0].angle,
-                  wave::AimAngle(PlayerX + 22 - (-98.0f), PlayerY + 22 - 150.0f));
+                  enemy::AimAngle(PlayerX + 22 - (-98.0f), PlayerY + 22 - 150.0f));
 }
 
 TEST_F(WaveKindTest, Zak12CAndDShootOnlyAtTheHigherDifficulties) {
