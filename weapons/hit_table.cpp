@@ -10,6 +10,8 @@
 //    {Boss({20, 300, 10, 200}, 150, 60), ...}},
 #include "weapons/hit_table.h"
 
+#include "bosses/bosses.h"
+
 #include "enemies/enemies.h"
 
 namespace {
@@ -199,6 +201,19 @@ constexpr HitRow Rows[] = {
       Single(XAtMost(530), {60, 80, -60, 130}, 300), Single(XAtMost(530), {60, 150, -60, 130}, 300),
       Single(XAtMost(530), {60, 80, -30, 130}, 300)},
      140},
+    // The end bosses of stages 1 to 3.
+    {HitKind::Boss1, 1, RecordOf<Boss1State>, [](int) { Boss1Hit(); },
+     {Boss({20, 300, 10, 200}, 150, 60), Boss({80, 300, 10, 200}, 100, 20),
+      Boss({60, 400, 60, 240}, 50, 50), Boss({60, 400, 60, 240}, 100, 20),
+      Boss({60, 400, 60, 240}, 50, 50)}},
+    {HitKind::Boss2, 1, RecordOf<Boss2State>, [](int) { Boss2Hit(); },
+     {Boss({20, 300, 10, 200}, 150, 60), Boss({80, 300, 10, 200}, 100, 20),
+      Boss({60, 400, 60, 240}, 50, 50), Boss({60, 400, 60, 240}, 100, 20),
+      Boss({60, 400, 60, 240}, 50, 50)}},
+    {HitKind::Boss3, 1, RecordOf<Boss3State>, [](int) { Boss3Hit(); },
+     {Boss({20, 320, 10, 200}, 250, 60), Boss({80, 320, 10, 200}, 100, 20),
+      Boss({60, 400, 60, 240}, 50, 50), Boss({60, 400, 60, 240}, 100, 20),
+      Boss({60, 400, 60, 240}, 50, 50)}},
     HitRow{},  // end of the table: not a kind, never visited
 };
 

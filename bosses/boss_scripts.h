@@ -1,0 +1,31 @@
+#pragma once
+// The timeline engine of the boss flight paths, shared by every boss's Script.
+#include <span>
+
+#include "bosses/bosses.h"
+
+namespace bossscript {
+
+enum class Action {
+  Set,   // x, y := a, b
+  Move,  // x += a * FrameTime, y += b * FrameTime (px/s)
+  Loop,  // scriptTimer := a
+};
+
+// A range of the timer: from low (exclusive when lowOpen) to high (inclusive).
+struct Window {
+  float low;
+  bool lowOpen;
+  float high;
+  Action action;
+  float a, b;
+  bool Holds(float t) const;
+};
+
+// scriptTimer += 10 per second.
+void Advance(BossState& boss);
+void Apply(BossState& boss, const Window& w);
+// Applies every window that holds the timer, in order.
+void RunWindows(BossState& boss, std::span<const Window> windows);
+
+}  // namespace bossscript
