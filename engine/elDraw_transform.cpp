@@ -252,7 +252,7 @@ void MakeWarpMap(int textureWidth, int textureHeight, int mapWidth, int mapHeigh
       const int64_t ax = std::abs(dx), ay = std::abs(dy);
       double D;
       switch (metric) {
-        case 0: D = std::sqrt(double(dx * dx + dy * dy)); break;
+        case 0: D = std::sqrt(double(dx) * double(dx) + double(dy) * double(dy)); break;
         case 1: D = double(std::max(ax, ay)); break;
         case 2: D = double((ax + ay) / 2); break;
         case 3: D = double(std::min(ax, ay)); break;
@@ -277,7 +277,8 @@ void MakeWarpMap(int textureWidth, int textureHeight, int mapWidth, int mapHeigh
       }
       const double k = std::abs(F / divisor);
       int64_t u = TruncTo64(std::atan2(double(dy), double(dx)) * textureWidth / (2.0 * pi));
-      int64_t v = TruncTo64(k * (std::sqrt(double(cx * cx + cy * cy)) - D) / D);
+      const double corner = std::sqrt(double(cx) * double(cx) + double(cy) * double(cy));
+      int64_t v = TruncTo64(k * (corner - D) / D);
       out.u = uint16_t(PositiveMod(u, textureWidth));
       out.v = uint16_t(PositiveMod(v, textureHeight));
     }

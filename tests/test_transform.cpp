@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -308,6 +309,22 @@ TEST_F(TransformTest, WarpMotionOneIgnoresTheCentreYAndEveryEntryStaysInRange) {
           ASSERT_LT(elDraw::WarpMap[i].v, 40) << motion << metric << scale;
         }
       }
+}
+
+TEST_F(TransformTest, WarpMapWithFarAwayCentresStaysInRange) {
+  const int far[] = {INT32_MIN, -70000, 70000, INT32_MAX};
+  for (const int cx : far)
+    for (const int cy : far) {
+      elDraw::MakeWarpMap(16, 9, 12, 7, cx, cy, 3, 0, 0, 3);
+      for (int i = 0; i < 12 * 7; ++i) {
+        ASSERT_LT(elDraw::WarpMap[i].u, 16);
+        ASSERT_LT(elDraw::WarpMap[i].v, 9);
+      }
+    }
+  // Texture sizes outside 1..32767 are brought into range.
+  elDraw::MakeWarpMap(0, 99999, 4, 4, -1, -1, -1, 0, 0, 0);
+  EXPECT_EQ(elDraw::WarpTextureWidth, 1);
+  EXPECT_EQ(elDraw::WarpTextureHeight, 32767);
 }
 
 TEST_F(TransformTest, PutWarpCopiesTexturePixelsThroughTheMap) {
