@@ -243,4 +243,42 @@ TEST_F(BossCoreTest, WaitingBossAboveTheTopIsNotHit) {
   EXPECT_EQ(Boss1State.hp, 620.0f);
 }
 
+// Through the stage script: a damaged boss attacks, and a destroyed one pays its bonus and
+// leads to stage 2 on the longer courses.
+TEST_F(BossCoreTest, Stage1BossAttacksThenItsDefeatLeadsToStage2) {
+  CourseFlags[0] = 0;
+  CourseFlags[1] = 1;
+  Scene = 2;
+  Pause = 0;
+  StageClock = -100.0f;
+  StageClock2 = 400.0f;
+  FrameTime = 1.0f / 60.0f;
+  Boss1State.hp = 600.0f;  // inside the attack window
+  Boss1State.scriptTimer = 136.0f;  // parked at its place
+  int fanShots = 0;
+  for (int f = 0; f < 150; ++f) {
+    Frame(Stage1Run);
+    for (const AimedShot64& s : Boss1Fan5ATable) fanShots += s.active;
+  }
+  EXPECT_GT(fanShots, 0) << "the first fan leaves on the 40th launch of the window";
+  EXPECT_GT(Boss1State.x, 0.0f);
+  EXPECT_LT(Boss1State.x, 800.0f);
+  Boss1State.hp = 0.0f;
+  Score = 0;
+  int frames = 0;
+  while (Scene == 2 && frames < 1000) {
+    Frame(Stage1Run);
+    ++frames;
+  }
+  EXPECT_EQ(Scene, 3);
+  EXPECT_NEAR(frames, 7.0 * 60.0, 3.0);
+  // About 240 frames of 999 x 1000 (the boss's weapons may still take a little off).
+  EXPECT_GT(Score, 230 * 999000);
+  EXPECT_LE(Score, 241 * 999000);
+  EXPECT_EQ(Boss1State.hp, 620.0f);
+  EXPECT_EQ(IntroFlag, 1);
+  for (const AimedShot64& s : Boss1Fan5ATable) EXPECT_EQ(s.active, 0);
+  elDraw::TransitionCounter = elDraw::TransitionDir = elDraw::TransitionKind = 0;
+}
+
 }  // namespace
