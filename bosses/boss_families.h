@@ -7,10 +7,10 @@
 #include <cstdint>
 
 #include "bosses/bosses.h"
+#include "enemies/gunships.h"  // PairPicture: the pair cells the bosses share with the gunships
 
 // Picture handles that no code loads: they stay 0 and blit from object slot 0.
 inline int32_t ShotPicture = 0;
-inline int32_t PairPicture = 0;
 inline int32_t Boss1SpreadPicture = 0;
 
 // ---------------------------------------------------------------- falling pairs and trios
