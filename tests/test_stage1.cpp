@@ -172,6 +172,10 @@ TEST_F(Stage1Test, ClocksAdvanceOneAtATime) {
 
 // The first half ends only once the Carrier is destroyed and the clock has reached 1840.
 TEST_F(Stage1Test, DestroyedCarrierSwitchesToTheSecondHalf) {
+  // Hit and exploding on the field: the spawn window leaves a Carrier in play alone.
+  CarrierState.active = 1;
+  CarrierState.x = 400.0f;
+  CarrierState.y = 200.0f;
   CarrierState.exploding = 1;
   StageClock = 1839.9f;
   Frame(Stage1Run);
