@@ -58,6 +58,8 @@ void ClearColorTables() {
 }
 
 void BuildColorTables() {
+  // A 5-5-5 table fills only the lower half: nothing of an earlier 5-6-5 build may stay above.
+  std::memset(RgbSplitTable, 0, sizeof RgbSplitTable);
   const int redSize = RedMax == 63 ? 64 : 32;
   const int greenSize = GreenMax == 63 ? 64 : 32;
   const int blueSize = BlueMax == 63 ? 64 : 32;
