@@ -253,15 +253,15 @@ int WinMain(int argc, char** argv) {
     elSystem::MouseClipOn = 0;
   }
 
-  platform::WindowSpec spec;
-  spec.title = WindowTitle;
-  spec.width = screen::Width;
-  spec.height = screen::Height;
-  spec.fullScreen = elSystem::FullScreen == 1;
-  spec.topmost = elSystem::FullScreen == 0 && (elSystem::WindowFlags & 1) == 0;
-  spec.hidden = (elSystem::WindowFlags & 4) != 0;
+  platform::WindowSpec request;
+  request.title = WindowTitle;
+  request.width = screen::Width;
+  request.height = screen::Height;
+  request.fullScreen = elSystem::FullScreen == 1;
+  request.topmost = elSystem::FullScreen == 0 && (elSystem::WindowFlags & 1) == 0;
+  request.hidden = (elSystem::WindowFlags & 4) != 0;
   platform::Window& window = platform::GetWindow();
-  if (!window.Create(spec)) {
+  if (!window.Create(request)) {
     elSystem::ReleaseInstance();
     return 0;
   }

@@ -60,7 +60,7 @@ struct WindowSpec {
 class Window {
 public:
   virtual ~Window() = default;
-  virtual bool Create(const WindowSpec& spec) = 0;
+  virtual bool Create(const WindowSpec& request) = 0;
   virtual void Destroy() = 0;
   virtual bool IsOpen() const = 0;
 
@@ -94,7 +94,7 @@ Window& GetWindow();
 // The headless window keeps everything it is given, so that tests can look.
 class HeadlessWindow final : public Window {
 public:
-  bool Create(const WindowSpec& spec) override;
+  bool Create(const WindowSpec& request) override;
   void Destroy() override;
   bool IsOpen() const override { return open_; }
   bool PollEvent(Event& out) override;
@@ -118,7 +118,7 @@ public:
   void SetMouse(int x, int y) { mouseX_ = x; mouseY_ = y; }
   void Reset();
 
-  WindowSpec spec;
+  WindowSpec created;  // what Create was last asked for
   bool open_ = false;
   bool keys_[256] = {};
   int mouseX_ = 0, mouseY_ = 0;

@@ -50,9 +50,9 @@ TEST_F(MainLoop, StartsRunsFramesAndStopsOnEscWithOneShutdown) {
   EXPECT_LT(Window().presents_, 33);
   EXPECT_EQ(elSystem::CloseState, 2);
   EXPECT_FALSE(Window().IsOpen());
-  EXPECT_EQ(Window().spec.title, "TORVANEX SF SHOOTING");
-  EXPECT_TRUE(Window().spec.fullScreen);
-  EXPECT_EQ(Window().spec.height, 600);
+  EXPECT_EQ(Window().created.title, "TORVANEX SF SHOOTING");
+  EXPECT_TRUE(Window().created.fullScreen);
+  EXPECT_EQ(Window().created.height, 600);
   EXPECT_EQ(HiScore, 500);
   (void)closes;
 }

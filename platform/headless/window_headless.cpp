@@ -5,7 +5,7 @@
 namespace platform {
 
 bool HeadlessWindow::Create(const WindowSpec& s) {
-  spec = s;
+  created = s;
   open_ = true;
   // A shown window counts as activated.
   Event shown;

@@ -80,7 +80,7 @@ public:
   }
   ~SdlWindow() override { Destroy(); }
 
-  bool Create(const WindowSpec& spec) override {
+  bool Create(const WindowSpec& request) override {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
       std::fprintf(stderr, "video: %s\n", SDL_GetError());
       return false;
@@ -88,12 +88,12 @@ public:
     videoStarted_ = true;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
-    width_ = spec.width;
-    height_ = spec.height;
+    width_ = request.width;
+    height_ = request.height;
     Uint32 flags = 0;
     int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
-    int w = spec.width, h = spec.height;
-    if (spec.fullScreen) {
+    int w = request.width, h = request.height;
+    if (request.fullScreen) {
       // A borderless window over the whole desktop; the frame is scaled into it.
       SDL_DisplayMode mode;
       if (SDL_GetDesktopDisplayMode(0, &mode) == 0) {
@@ -103,10 +103,10 @@ public:
       x = y = 0;
       flags |= SDL_WINDOW_BORDERLESS;
     }
-    if (spec.hidden) flags |= SDL_WINDOW_HIDDEN;
-    if (spec.topmost && !spec.fullScreen) flags |= SDL_WINDOW_ALWAYS_ON_TOP;
-    window_ = SDL_CreateWindow(spec.title.c_str(), x, y, w, h, flags);
-    if (window_ && spec.fullScreen) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (request.hidden) flags |= SDL_WINDOW_HIDDEN;
+    if (request.topmost && !request.fullScreen) flags |= SDL_WINDOW_ALWAYS_ON_TOP;
+    window_ = SDL_CreateWindow(request.title.c_str(), x, y, w, h, flags);
+    if (window_ && request.fullScreen) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
     if (!window_) {
       std::fprintf(stderr, "window: %s\n", SDL_GetError());
       return false;
@@ -117,14 +117,14 @@ public:
       std::fprintf(stderr, "renderer: %s\n", SDL_GetError());
       return false;
     }
-    SDL_RenderSetLogicalSize(renderer_, spec.width, spec.height);
+    SDL_RenderSetLogicalSize(renderer_, request.width, request.height);
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING,
-                                 spec.width, spec.height);
+                                 request.width, request.height);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     SDL_RenderPresent(renderer_);
     // A shown window counts as activated until a window manager says otherwise.
-    active_ = !spec.hidden;
+    active_ = !request.hidden;
     if (active_) {
       Event shown;
       shown.type = EventType::Activate;

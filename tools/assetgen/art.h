@@ -52,7 +52,7 @@ void LitRound(Canvas& c, float x0, float y0, float x1, float y1, float r, const 
 void Canopy(Canvas& c, float cx, float cy, float rx, float ry, Col col);
 // Gun barrel pointing left ending at (x, y).
 void Barrel(Canvas& c, float x, float y, float len, float rad, Col col);
-Material Metal(Col base, float bevel = 5, float spec = 0.5f);
+Material Metal(Col base, float bevel = 5, float specular = 0.5f);
 
 // Explosion cell: t from 0 (flash) to 1 (gone), drawn centred in a size x size cell at (ox, oy).
 void Blast(Canvas& c, int ox, int oy, int size, float t, uint32_t seed, int hue = 0);

@@ -30,11 +30,11 @@ void Stripe(Canvas& c, float x0, float y0, float x1, float y1, Col col, float wi
   c.Fill(m, col);
 }
 
-Material Metal(Col base, float bevel, float spec) {
+Material Metal(Col base, float bevel, float specular) {
   Material m;
   m.base = base;
   m.bevel = bevel;
-  m.spec = spec;
+  m.specular = specular;
   return m;
 }
 
@@ -58,7 +58,7 @@ void Canopy(Canvas& c, float cx, float cy, float rx, float ry, Col col) {
   Material g;
   g.base = col;
   g.bevel = std::max(2.f, ry);
-  g.spec = 1.1f;
+  g.specular = 1.1f;
   g.shininess = 30;
   g.ambient = 0.3f;
   g.diffuse = 0.9f;

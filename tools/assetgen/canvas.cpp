@@ -288,7 +288,7 @@ void Canvas::Lit(const Mask& m, const Material& mat,
       float hx = Lx / ll, hy = Ly / ll, hz = Lz / ll + 1;
       float hl = std::sqrt(hx * hx + hy * hy + hz * hz);
       float ndh = std::max(0.f, (nx * hx + ny * hy + nz * hz) / hl);
-      float sp = mat.spec * std::pow(ndh, mat.shininess);
+      float sp = mat.specular * std::pow(ndh, mat.shininess);
       Col base = tex ? tex(x + 0.5f, y + 0.5f) : mat.base;
       if (mat.panel > 0) {
         // Hull plating: rows of plates of varying length and tone, with fine seams.

@@ -82,7 +82,7 @@ struct Material {
   float bevel = 6;       // width of the rounded edge in pixels
   float ambient = 0.38f;
   float diffuse = 0.8f;
-  float spec = 0.55f;     // strength of the highlight
+  float specular = 0.55f;     // strength of the highlight
   float shininess = 18;
   Col specCol{1, 1, 1};
   float gradient = 0.25f; // extra top-to-bottom darkening over the shape's box
