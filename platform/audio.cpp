@@ -271,6 +271,27 @@ void FinishRecording(bool stop) {
   }
 }
 
+// Many sounds started together can add up past full scale. Rather than clip them into a
+// harsh square, the whole mix is turned down at once and comes back over a tenth of a
+// second; a mix that stays within full scale passes untouched.
+float gLimiterGain = 1.0f;  // audio thread only
+
+void Limit(float* mix, int frames) {
+  constexpr float kCeiling = 0.98f;
+  constexpr float kRelease = 1.0f / (0.1f * kMixRate);
+  for (int i = 0; i < frames; i++) {
+    float peak = std::max(std::fabs(mix[2 * i]), std::fabs(mix[2 * i + 1]));
+    float target = peak * gLimiterGain > kCeiling ? kCeiling / peak : 1.0f;
+    if (target < gLimiterGain) {
+      gLimiterGain = target;
+    } else {
+      gLimiterGain = std::min(1.0f, gLimiterGain + (1.0f - gLimiterGain) * kRelease * 8.0f);
+    }
+    mix[2 * i] *= gLimiterGain;
+    mix[2 * i + 1] *= gLimiterGain;
+  }
+}
+
 // A whole block of output: effects, music, conversion, recording.
 void RenderBlock(int16_t* out, int frames) {
   float mix[kBlockFrames * 2];
@@ -282,6 +303,7 @@ void RenderBlock(int16_t* out, int frames) {
       MixAllLocked(mix, n);
     }
     AddMusic(mix, n);
+    Limit(mix, n);
     int16_t* o = out + 2 * done;
     for (int i = 0; i < 2 * n; i++) {
       float s = mix[i] * 32767.0f;
@@ -374,6 +396,7 @@ bool OpenAudioDevice() {
     gDevice = Device::Sdl;
   }
   gPrimary = WaveFormat{1, 2, kMixRate, kMixRate * 4, 4, 16};
+  gLimiterGain = 1.0f;
   if (const char* rec = std::getenv("TVX_AUDIO_RECORD"); rec && *rec) {
     std::lock_guard<std::mutex> lock(gRecordMutex);
     if (gRecordPath.empty()) gRecordPath = rec;

@@ -87,6 +87,20 @@ TEST_F(PlayTest, VolumeMinus600HalvesTheAmplitude) {
   EXPECT_EQ(elSound::SoundObjects[h].volume[1], 0);  // the other mix kept its own
 }
 
+TEST_F(PlayTest, SoundsAddingUpPastFullScaleAreTurnedDownNotClipped) {
+  int h = elSound::LoadObject("SOUND/L.WAV", 3);
+  for (int m = 0; m < 3; m++) elSound::Play(h, m);  // three times 16000: past full scale
+  std::vector<int16_t> out = Render(4410);
+  int clipped = 0;
+  for (int16_t v : out) clipped += (v >= 32767 || v <= -32768);
+  EXPECT_EQ(clipped, 0);
+  EXPECT_GT(Peak(out, 0, 100), 30000);  // still loud: turned down to just under full scale
+  elSound::Stop(h, -1);
+  elSound::Play(h, 0);  // one alone comes back to its own level
+  std::vector<int16_t> later = Render(44100 / 2);
+  EXPECT_NEAR(Peak(later, 0, 44100 / 4), kLevel, 2);
+}
+
 TEST_F(PlayTest, PanRightSilencesTheLeftAndPanLeftTheRight) {
   int h = elSound::LoadObject("SOUND/L.WAV", 1);
   elSound::Play(h, 0);
