@@ -39,44 +39,34 @@ int32_t DrawStartFrame(StartFrame mode) {
 
 // ---- enemy bodies ----
 
+// A record back to its start values, waiting at the park position.
+template <typename Record>
+void ResetBody(Record& e, float parkY = ParkY) {
+  e = Record{};
+  e.x = ParkX;
+  e.y = parkY;
+}
+
 template <size_t N>
 void ResetBodies(EnemyRecord (&table)[N]) {
-  for (EnemyRecord& e : table) {
-    e = EnemyRecord{};
-    e.x = ParkX;
-    e.y = ParkY;
-  }
+  for (EnemyRecord& e : table) ResetBody(e);
 }
 
 template <size_t N>
 void ResetBodies(EnemyRecord44 (&table)[N]) {
-  for (EnemyRecord44& e : table) {
-    e = EnemyRecord44{};
-    e.x = ParkX;
-    e.y = ParkY;
-  }
+  for (EnemyRecord44& e : table) ResetBody(e);
 }
 
 // The Streamer kinds park at y 2550, the path kinds (Hook, Zak12, Zak4) at y -2550.
 template <size_t N>
 void ResetBodies(EnemyRecord48 (&table)[N], float parkY) {
-  for (EnemyRecord48& e : table) {
-    e = EnemyRecord48{};
-    e.x = ParkX;
-    e.y = parkY;
-  }
+  for (EnemyRecord48& e : table) ResetBody(e, parkY);
 }
 
-void ResetGunship(EnemyRecord& e) {
-  e = EnemyRecord{};
-  e.x = ParkX;
-  e.y = ParkY;
-}
+void ResetGunship(EnemyRecord& e) { ResetBody(e); }
 
 void ResetLarge(LargeEnemyState& e, float hp) {
-  e = LargeEnemyState{};
-  e.x = ParkX;
-  e.y = ParkY;
+  ResetBody(e);
   e.hp = hp;
 }
 
