@@ -6,10 +6,11 @@
 #include "engine/elSound.h"
 #include "engine/elSystem.h"
 #include "engine/random.h"
-#include "game/game.h"
-#include "game/pictures.h"
-#include "game/player.h"
-#include "game/sounds.h"
+#include "world/flow.h"
+#include "world/pictures.h"
+#include "world/score.h"
+#include "world/sounds.h"
+#include "world/state.h"
 
 namespace bosscore {
 

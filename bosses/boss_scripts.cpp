@@ -5,7 +5,7 @@
 
 #include "bosses/boss_scripts.h"
 #include "engine/elSystem.h"
-#include "game/screen.h"
+#include "world/screen.h"
 
 namespace bossscript {
 

@@ -13,9 +13,9 @@
 #include "bosses/bosses.h"
 #include "engine/elDraw.h"
 #include "engine/elSystem.h"
-#include "game/game.h"
-#include "game/pictures.h"
-#include "game/screen.h"
+#include "world/pictures.h"
+#include "world/screen.h"
+#include "world/state.h"
 
 namespace bossweapon {
 

@@ -286,6 +286,11 @@ inline ExplosionSlot Boss8SmallBlasts[6];
 inline ExplosionSlot Boss8BigBlasts[8];
 
 // ---------------------------------------------------------------- operations
+
+// Every boss record and table above back to its start values (a boss reset); draws the
+// random start frames.
+void BossTablesReset();
+
 // Weapon Draw, Launch and Move take one integer they ignore, except the Launch and Move of
 // the missiles and the escort trio, which take none.
 

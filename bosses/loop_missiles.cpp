@@ -6,7 +6,7 @@
 // attack schedule.
 #include "bosses/boss_families.h"
 #include "bosses/boss_weapons.h"
-#include "game/player.h"
+#include "world/score.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // 2,000 points from the score on every frame it lies on the ship.
 #include "bosses/boss_families.h"
 #include "bosses/boss_weapons.h"
-#include "game/player.h"
+#include "world/score.h"
 
 namespace bossmissile {
 

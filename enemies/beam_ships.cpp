@@ -4,16 +4,16 @@
 // dive script). Every ship owns a table of falling bombs; only BeamShipD fires its own.
 #include <span>
 
+#include "enemies/enemies.h"
+#include "enemies/large_enemies.h"
 #include "engine/elDraw.h"
 #include "engine/elSound.h"
 #include "engine/elSystem.h"
 #include "engine/random.h"
-#include "enemies/enemies.h"
-#include "enemies/large_enemies.h"
-#include "game/game.h"
-#include "game/pictures.h"
-#include "game/screen.h"
-#include "game/sounds.h"
+#include "world/pictures.h"
+#include "world/screen.h"
+#include "world/sounds.h"
+#include "world/state.h"
 
 namespace {
 

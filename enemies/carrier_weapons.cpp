@@ -4,14 +4,14 @@
 // only the bombs are cleared by a running player bomb.
 #include <span>
 
-#include "engine/elDraw.h"
-#include "engine/elSystem.h"
 #include "enemies/enemies.h"
 #include "enemies/large_enemies.h"
-#include "game/game.h"
-#include "game/pictures.h"
-#include "game/player.h"
-#include "game/screen.h"
+#include "engine/elDraw.h"
+#include "engine/elSystem.h"
+#include "world/pictures.h"
+#include "world/score.h"
+#include "world/screen.h"
+#include "world/state.h"
 
 namespace {
 

@@ -5,15 +5,15 @@
 // scripts (carrier_weapons.cpp).
 #include <span>
 
+#include "enemies/enemies.h"
+#include "enemies/large_enemies.h"
 #include "engine/elDraw.h"
 #include "engine/elSound.h"
 #include "engine/elSystem.h"
 #include "engine/random.h"
-#include "enemies/enemies.h"
-#include "enemies/large_enemies.h"
-#include "game/pictures.h"
-#include "game/screen.h"
-#include "game/sounds.h"
+#include "world/pictures.h"
+#include "world/screen.h"
+#include "world/sounds.h"
 
 namespace large {
 

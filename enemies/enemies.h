@@ -379,6 +379,10 @@ inline LargeEnemyState BeamShipDState;
 inline PlainShot BeamShipDBombTable[6];
 
 // ---------------------------------------------------------------- operations
+
+// Every table above back to its start values (a stage reset); draws the random start frames.
+void EnemyTablesReset();
+
 // Operations of the small kinds take one integer they ignore; those of the wave kinds,
 // gunships, carriers and beam ships take none. Hit takes the slot index.
 

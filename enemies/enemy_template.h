@@ -15,8 +15,8 @@
 #include "engine/elSound.h"
 #include "engine/elSystem.h"
 #include "engine/random.h"
-#include "game/game.h"
-#include "game/sounds.h"
+#include "world/sounds.h"
+#include "world/state.h"
 
 // The 60x60 lock-on sight. No code loads it, so it stays 0 and draws from object slot 0.
 inline int32_t LockMarkerPicture = 0;

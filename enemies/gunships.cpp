@@ -7,10 +7,10 @@
 #include "engine/elSound.h"
 #include "engine/elSystem.h"
 #include "engine/random.h"
-#include "game/game.h"
-#include "game/pictures.h"
-#include "game/screen.h"
-#include "game/sounds.h"
+#include "world/pictures.h"
+#include "world/screen.h"
+#include "world/sounds.h"
+#include "world/state.h"
 
 namespace {
 

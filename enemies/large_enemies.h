@@ -5,14 +5,14 @@
 #include <span>
 
 #include "enemies/enemies.h"
-#include "game/screen.h"
+#include "world/screen.h"
 
 namespace large {
 
 // Where the carriers stop between their dives, and where they enter.
 constexpr float HomeX = 520.0f;
-constexpr float HomeY = screen::Is480 ? 140.0f : 170.0f;
-constexpr float EntryBase = screen::Is480 ? 140.0f : 200.0f;
+constexpr float HomeY = screen::CarrierHomeY;
+constexpr float EntryBase = screen::CarrierEntryBase;
 
 // One 80x80 (or 40x40 debris) explosion sprite: a picture, its cell size, and where it sits
 // relative to the enemy's truncated position; debris sprites also fly out by (ax, ay) per cell.

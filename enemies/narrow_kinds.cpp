@@ -5,13 +5,13 @@
 // side. They live inside x 10 to 540, y -90 to 480 in both builds.
 #include "enemies/narrow_kinds.h"
 
+#include "enemies/enemies.h"
+#include "enemies/wave_kinds.h"
 #include "engine/elDraw.h"
 #include "engine/elSystem.h"
 #include "engine/random.h"
-#include "game/game.h"
-#include "game/pictures.h"
-#include "enemies/enemies.h"
-#include "enemies/wave_kinds.h"
+#include "world/pictures.h"
+#include "world/state.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "enemies/enemies.h"
 #include "enemies/enemy_template.h"
 #include "engine/random.h"
-#include "game/pictures.h"
-#include "game/screen.h"
+#include "world/pictures.h"
+#include "world/screen.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include "engine/elDraw.h"
 #include "engine/elSound.h"
 #include "engine/elSystem.h"
-#include "game/game.h"
-#include "game/pictures.h"
-#include "game/sounds.h"
+#include "world/pictures.h"
+#include "world/sounds.h"
+#include "world/state.h"
 
 namespace wave {
 

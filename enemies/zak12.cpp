@@ -2,11 +2,12 @@
 // curve into a vertical run out of the field: down for A and B (entering at y 100), up for C
 // and D (entering at y 240). Each kind arms its five aimed shots while an enemy flies the
 // second stretch; C and D only at the higher difficulties.
+#include "enemies/wave_kinds.h"
 #include "engine/elDraw.h"
 #include "engine/random.h"
-#include "game/game.h"
-#include "game/pictures.h"
-#include "enemies/wave_kinds.h"
+#include "world/pictures.h"
+#include "world/screen.h"
+#include "world/state.h"
 
 namespace {
 

@@ -2,10 +2,11 @@
 // the field and bend right and left, firing a volley in each of the first two stretches of
 // their path; C and D rise from the bottom edge and bend right and left without shooting.
 // Every slot carries a lock-on marker that the kind keeps on its enemy while it is locked.
-#include "engine/elDraw.h"
-#include "game/game.h"
-#include "game/pictures.h"
 #include "enemies/wave_kinds.h"
+#include "engine/elDraw.h"
+#include "world/pictures.h"
+#include "world/screen.h"
+#include "world/state.h"
 
 namespace {
 

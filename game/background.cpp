@@ -8,8 +8,8 @@
 #include "engine/elSystem.h"
 #include "engine/random.h"
 #include "game/game.h"
-#include "game/pictures.h"
-#include "game/screen.h"
+#include "world/pictures.h"
+#include "world/screen.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include "engine/elDraw.h"
 #include "engine/elSystem.h"
-#include "game/pictures.h"
 #include "game/player.h"
-#include "game/screen.h"
+#include "world/pictures.h"
+#include "world/screen.h"
 
 namespace {
 

@@ -1,30 +1,14 @@
-// Points and their display: AddScore, the HUD, and the timed mode that no scene turns on.
+// The score display: the HUD, and the timed mode that no scene turns on.
 #include <cstdio>
-#include <limits>
 
 #include "engine/elDraw.h"
 #include "engine/elSound.h"
 #include "engine/elSystem.h"
-#include "game/pictures.h"
 #include "game/player.h"
-#include "game/screen.h"
+#include "world/pictures.h"
+#include "world/screen.h"
 
 namespace {
-
-int32_t ClampToInt32(int64_t value) {
-  if (value > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
-  if (value < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
-  return static_cast<int32_t>(value);
-}
-
-// How much each bomb in stock adds to an award, by (DifficultyLevel, DifficultyBoost).
-int64_t BombBonusFactor() {
-  if (DifficultyBoost == 0 && DifficultyLevel == 1) return 1;
-  if (DifficultyBoost == 0 && DifficultyLevel == 2) return 2;
-  if (DifficultyBoost == 1 && DifficultyLevel == 1) return 6;
-  if (DifficultyBoost == 1 && DifficultyLevel == 2) return 10;
-  return 0;
-}
 
 // Draws the first `count` characters of `text` as digit cells; any other character (a minus
 // sign, the end of a short text) leaves its cell empty.
@@ -42,15 +26,6 @@ void SmallDigits(const char* text, int count, int x) {
 }
 
 }  // namespace
-
-void AddScore(int points) {
-  int64_t score = int64_t{Score} + points + BombBonusFactor() * int64_t{BombStock};
-  if (score > ScoreCap) score = ScoreCap;
-  Score = ClampToInt32(score);
-  if (Score > HiScore) HiScore = Score;
-}
-
-void AddScoreUncapped(int64_t points) { Score = ClampToInt32(int64_t{Score} + points); }
 
 void HudDraw() {
   char text[24];

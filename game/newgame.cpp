@@ -2,8 +2,8 @@
 #include "engine/elSystem.h"
 #include "game/background.h"
 #include "game/game.h"
-#include "game/powerup.h"
-#include "game/screen.h"
+#include "weapons/powerup.h"
+#include "world/screen.h"
 
 namespace {
 

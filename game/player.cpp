@@ -7,12 +7,12 @@
 #include "engine/elSound.h"
 #include "engine/elSystem.h"
 #include "game/background.h"
-#include "game/pictures.h"
-#include "game/powerup.h"
-#include "game/screen.h"
-#include "game/sounds.h"
 #include "platform/window.h"
+#include "weapons/powerup.h"
 #include "weapons/weapons.h"
+#include "world/pictures.h"
+#include "world/screen.h"
+#include "world/sounds.h"
 
 namespace {
 

@@ -2,10 +2,13 @@
 #include <cstdint>
 
 #include "game/game.h"
+#include "weapons/player_shots.h"
+#include "weapons/weapons.h"
+#include "world/score.h"
 
 // The player's ship: keys and mouse, movement and limits, the two weapons' cadence and the
-// shot tables they fill, the ship's draw with its death burst and respawn invincibility, the
-// continue prompt, the score and the HUD.
+// fire routines that fill the shot tables (weapons/player_shots.h), the ship's draw with its
+// death burst and respawn invincibility, the continue prompt and the HUD.
 
 // ---------------------------------------------------------------- ship state
 inline float PlayerVX = 0.0f;  // this frame's velocity from the keys, px/s
@@ -13,10 +16,6 @@ inline float PlayerVY = 0.0f;
 inline int32_t InvincibleTimer = 0;  // frames of respawn invincibility so far
 inline int32_t MainFireCounter = 0;  // cadence counters, 0..47
 inline int32_t SecondFireCounter = 0;
-// 1 while the main (A) and the second (B) weapon may fire; both 1 are needed to start a bomb.
-inline int32_t BombReadyA = 1;
-inline int32_t BombReadyB = 1;
-
 // Key edge states kept between frames (elSystem::GetKey: 0 up, 1 went down, 3 held,
 // 2 released). Every test asks for 3, so a key acts from its second frame down.
 inline int32_t PlayerKeyLeft = 0;
@@ -28,35 +27,6 @@ inline int32_t PlayerKeyV = 0;
 inline int32_t PlayerKeyB = 0;  // read, never used
 inline int32_t PlayerKeyShift = 0;
 inline int32_t PlayerKeyCtrl = 0;
-
-// ---------------------------------------------------------------- player shots
-// One player shot; steps are whole pixels per frame, their signs fixed by the table.
-// A free record waits at (-500, 500).
-struct PlayerShot {
-  int32_t x = -500;
-  int32_t y = 500;
-  int32_t dx = 0;
-  int32_t dy = 0;
-  int32_t active = 0;
-};
-
-constexpr int PlayerShotSlots = 13;  // slot 0 is never filled
-
-inline PlayerShot MainShotTable[PlayerShotSlots];
-inline PlayerShot MainShotUpTable[PlayerShotSlots];
-inline PlayerShot MainShotDownTable[PlayerShotSlots];
-inline PlayerShot SecondShotTable[PlayerShotSlots];
-inline PlayerShot SecondShotUpTable[PlayerShotSlots];
-inline PlayerShot SecondShotDownTable[PlayerShotSlots];
-inline PlayerShot SecondShotSteepUpTable[PlayerShotSlots];
-inline PlayerShot SecondShotSteepDownTable[PlayerShotSlots];
-inline PlayerShot ThirdShotTable[PlayerShotSlots];
-inline PlayerShot ThirdShotLeftTable[PlayerShotSlots];
-inline PlayerShot ThirdShotRightTable[PlayerShotSlots];
-inline PlayerShot ThirdShotWideLeftTable[PlayerShotSlots];   // filled, never moved
-inline PlayerShot ThirdShotWideRightTable[PlayerShotSlots];  // filled, never moved
-inline PlayerShot SpareShotLeftTable[PlayerShotSlots];       // nothing fills them
-inline PlayerShot SpareShotRightTable[PlayerShotSlots];
 
 void PlayerMove();
 void PlayerKeys();
@@ -99,15 +69,9 @@ void PlayerBurstMove();
 // Puts every particle back to its free state: counters 0, inactive, at (-500, 2550).
 void PlayerBurstClear();
 
-// ---------------------------------------------------------------- continue, score, HUD
+// ---------------------------------------------------------------- continue, HUD
 // Shows the continue prompt and pauses the stage once the lives have run out.
 void GameOverCheck();
-// Adds points (and the bomb-stock bonus) to Score, caps it and raises HiScore with it.
-void AddScore(int points);
-// Adds points straight to Score, without the cap and without raising HiScore (a boss
-// defeat's stage bonus). The sum is taken in 64 bits and kept inside the int32 range.
-void AddScoreUncapped(int64_t points);
-constexpr int32_t ScoreCap = 999999999;
 void HudDraw();
 
 // Timed mode: nothing turns it on in play.

@@ -7,11 +7,11 @@
 #include "engine/elSystem.h"
 #include "game/background.h"
 #include "game/game.h"
-#include "game/pictures.h"
 #include "game/player.h"
-#include "game/screen.h"
 #include "game/stage.h"
 #include "platform/clock.h"
+#include "world/pictures.h"
+#include "world/screen.h"
 
 namespace {
 

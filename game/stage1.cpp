@@ -1,15 +1,15 @@
 // Stage 1 (scene 2): first half on StageClock up to the Carrier, second half on StageClock2
 // with the end boss. Clock rate 20 units per second on both clocks.
 #include "bosses/bosses.h"
+#include "enemies/enemies.h"
 #include "engine/elDraw.h"
 #include "engine/elSystem.h"
-#include "enemies/enemies.h"
 #include "game/background.h"
 #include "game/game.h"
 #include "game/player.h"
-#include "game/powerup.h"
 #include "game/stage.h"
 #include "weapons/lockon.h"
+#include "weapons/powerup.h"
 #include "weapons/weapons.h"
 
 namespace {

@@ -4,15 +4,15 @@
 // volleys, in the order stage 1 uses: right before Zak4B. Released enemies that were never
 // moved would sit unseen above the field until the next stage reset.
 #include "bosses/bosses.h"
+#include "enemies/enemies.h"
 #include "engine/elDraw.h"
 #include "engine/elSystem.h"
-#include "enemies/enemies.h"
 #include "game/background.h"
 #include "game/game.h"
 #include "game/player.h"
-#include "game/powerup.h"
 #include "game/stage.h"
 #include "weapons/lockon.h"
+#include "weapons/powerup.h"
 #include "weapons/weapons.h"
 
 namespace {

@@ -5,17 +5,17 @@
 // it also moves and draws them, right after the Zak7 groups and in the order stage 1 uses.
 // Shots that were armed but never moved would stay unseen and keep their tables full.
 #include "bosses/bosses.h"
+#include "enemies/enemies.h"
 #include "engine/elDraw.h"
 #include "engine/elSystem.h"
-#include "enemies/enemies.h"
 #include "game/background.h"
 #include "game/game.h"
-#include "game/pictures.h"
 #include "game/player.h"
-#include "game/powerup.h"
 #include "game/stage.h"
 #include "weapons/lockon.h"
+#include "weapons/powerup.h"
 #include "weapons/weapons.h"
+#include "world/pictures.h"
 
 namespace {
 

@@ -7,9 +7,10 @@
 #include "engine/elSystem.h"
 #include "engine/random.h"
 #include "game/game.h"
-#include "game/pictures.h"
-#include "game/sounds.h"
 #include "platform/window.h"
+#include "world/pictures.h"
+#include "world/screen.h"
+#include "world/sounds.h"
 
 namespace {
 

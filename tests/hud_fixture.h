@@ -5,9 +5,9 @@
 #include <cstdio>
 
 #include "engine/elDraw.h"
-#include "game/pictures.h"
 #include "game/player.h"
 #include "test_draw_support.h"
+#include "world/pictures.h"
 
 class HudFixture : public DrawTest {
 protected:

@@ -9,8 +9,8 @@
 #include "engine/random.h"
 #include "game/background.h"
 #include "game/player.h"
-#include "game/powerup.h"
 #include "test_support.h"
+#include "weapons/powerup.h"
 #include "weapons/weapons.h"
 
 // Flying shots of a table.

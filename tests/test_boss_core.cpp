@@ -10,9 +10,9 @@
 #include "engine/elDraw.h"
 #include "engine/random.h"
 #include "game/game.h"
-#include "game/screen.h"
 #include "stage_fixture.h"
 #include "weapons/hit_table.h"
+#include "world/screen.h"
 
 namespace {
 

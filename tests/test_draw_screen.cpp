@@ -1,7 +1,7 @@
 // Screen set-up, the object table, the picture loads and the restore of lost pictures.
 #include "test_draw_support.h"
 
-#include "game/pictures.h"
+#include "world/pictures.h"
 
 using drawtest::Bmp24;
 using drawtest::P565;

@@ -3,8 +3,8 @@
 // gunship that was parked while it exploded.
 #include <string>
 
-#include "game/pictures.h"
 #include "test_gunships_fixture.h"
+#include "world/pictures.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include "engine/elSystem.h"
 #include "engine/random.h"
 #include "game/game.h"
-#include "game/screen.h"
-#include "game/sounds.h"
 #include "test_draw_support.h"
+#include "world/screen.h"
+#include "world/sounds.h"
 
 class GunshipTest : public DrawTest {
 protected:

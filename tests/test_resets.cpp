@@ -4,9 +4,9 @@
 
 #include "engine/random.h"
 #include "game/background.h"
-#include "game/powerup.h"
 #include "stage_fixture.h"
 #include "weapons/lockon.h"
+#include "weapons/powerup.h"
 #include "weapons/weapons.h"
 
 namespace {

@@ -13,14 +13,14 @@
 #include "engine/random.h"
 #include "game/background.h"
 #include "game/game.h"
-#include "game/pictures.h"
 #include "game/player.h"
-#include "game/powerup.h"
 #include "game/scenes.h"
-#include "game/screen.h"
 #include "game/stage.h"
 #include "platform/music.h"
 #include "test_draw_support.h"
+#include "weapons/powerup.h"
+#include "world/pictures.h"
+#include "world/screen.h"
 
 namespace scenetest {
 

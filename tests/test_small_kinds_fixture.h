@@ -11,8 +11,8 @@
 #include "enemies/enemy_template.h"
 #include "engine/random.h"
 #include "game/game.h"
-#include "game/pictures.h"
 #include "test_draw_support.h"
+#include "world/pictures.h"
 
 class SmallKindTest : public DrawTest {
 protected:

@@ -17,7 +17,7 @@
 #include "platform/files.h"
 #include "platform/msgbox.h"
 #include "platform/platform.h"
-#include "game/sounds.h"
+#include "world/sounds.h"
 
 namespace soundtest {
 

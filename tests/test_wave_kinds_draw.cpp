@@ -6,8 +6,8 @@
 #include "enemies/enemies.h"
 #include "enemies/wave_kinds.h"
 #include "game/game.h"
-#include "game/pictures.h"
 #include "test_draw_support.h"
+#include "world/pictures.h"
 
 namespace {
 

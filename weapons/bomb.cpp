@@ -4,11 +4,11 @@
 #include <numbers>
 
 #include "engine/elDraw.h"
-#include "game/pictures.h"
-#include "game/player.h"
-#include "game/screen.h"
 #include "weapons/hit_table.h"
 #include "weapons/weapons.h"
+#include "world/pictures.h"
+#include "world/screen.h"
+#include "world/state.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <span>
 
-#include "game/player.h"
+#include "weapons/player_shots.h"
 
 // The hit table: for every enemy kind and end boss that the player's shots and the bomb can
 // hit, the block that the collision passes run against it, chosen by the hit group of the

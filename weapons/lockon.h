@@ -27,6 +27,10 @@ inline LockMarker Boss8MarkersB[5];
 inline LockMarker SpareAMarkers[3];  // no kind uses them and no reset touches them
 inline LockMarker SpareBMarkers[3];
 
+// The sight, every marker of the kinds and bosses and every bolt back to its free state (a
+// stage reset).
+void LockOnReset();
+
 // The lightning draws and bolt flights the stage scripts call (one ignored integer each).
 void Zak2ALockOnDraw(int);
 void Zak2ALockOnMove(int);

@@ -3,10 +3,11 @@
 // hit table's blocks. The blocks read copies of the shot's point taken after the step, so a
 // shot retired or used up in this pass is still tested by every later block of it.
 #include "engine/elSystem.h"
-#include "game/player.h"
-#include "game/powerup.h"
 #include "weapons/hit_table.h"
+#include "weapons/powerup.h"
 #include "weapons/weapons.h"
+#include "world/score.h"
+#include "world/state.h"
 
 namespace {
 
@@ -50,16 +51,9 @@ bool FilterHolds(const HitFilter& f, const HitTarget& t) {
   return false;
 }
 
-void InlineAward(int32_t points) {
-  int64_t score = int64_t{Score} + points;
-  if (score > ScoreCap) score = ScoreCap;
-  Score = static_cast<int32_t>(score < INT32_MIN ? INT32_MIN : score);
-  if (Score > HiScore) HiScore = Score;
-}
-
 void Award(const HitCell& cell) {
   if (cell.inlineAward) {
-    InlineAward(cell.points);
+    AddScorePlain(cell.points);
   } else {
     AddScore(cell.points);
   }

@@ -1,11 +1,10 @@
 #pragma once
-#include <cstdint>
-
-#include "game/player.h"
-
 // Player weapons and collision: the pass that moves the player's shots and tests them
 // against every enemy kind and end boss, the bomb and its collision pass, and the records of
-// the lock-on weapon.
+// the lock-on weapon. The shot tables themselves are in weapons/player_shots.h.
+#include <cstdint>
+
+#include "weapons/player_shots.h"
 
 // ---------------------------------------------------------------- bomb
 // One of the bomb's 80 fragments. x, y is the top-left corner of its 80x80 picture and also
@@ -23,6 +22,11 @@ struct BombFragment {
 constexpr int BombFragmentCount = 80;  // eight rings of ten
 inline BombFragment BombFragmentTable[BombFragmentCount];
 
+// 1 while the main (A) and the second (B) weapon may fire; both 1 are needed to start a bomb,
+// and the bomb sets both back to 1 when it ends.
+inline int32_t BombReadyA = 1;
+inline int32_t BombReadyB = 1;
+
 // Steps of the running bomb, 0 when it starts and after it ends.
 inline int32_t BombCounter = 0;
 
@@ -30,6 +34,8 @@ void BombDraw(int unused);
 void BombSequence(int unused);
 void BombFragmentSpawn(int i);
 void BombHitCheck(int unused);
+// Every fragment back to its free state (a stage reset).
+void BombReset();
 
 // ---------------------------------------------------------------- player-shot pass
 void ShotHitCheck();

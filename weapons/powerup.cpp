@@ -1,14 +1,15 @@
-// The power-up carrier: spawn, crossing, draw and the award of the pick-up.
-#include "game/powerup.h"
+// The power-up carrier: spawn, crossing, draw and the award of the pick-up. It lives with the
+// weapons because its pick-up is tested by the shot pass and raises the weapon levels.
+#include "weapons/powerup.h"
 
 #include "engine/elDraw.h"
 #include "engine/elSound.h"
 #include "engine/elSystem.h"
 #include "engine/random.h"
-#include "game/game.h"
-#include "game/pictures.h"
-#include "game/screen.h"
-#include "game/sounds.h"
+#include "world/pictures.h"
+#include "world/screen.h"
+#include "world/sounds.h"
+#include "world/state.h"
 
 namespace {
 

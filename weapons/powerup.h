@@ -3,7 +3,7 @@
 
 // The power-up carrier: one pick-up crossing the field leftwards at a random height and
 // speed. Touching it (tested by ShotHitCheck) is worth 500 points; on the next frame its
-// draw awards the weapon levels (WeaponLevel1/2 in game/game.h) and bombs.
+// draw awards the weapon levels (WeaponLevel1/2 in world/state.h) and bombs.
 
 struct PowerCarrierRecord {
   float x = -500.0f;  // top-left of the 60x60 picture

@@ -1,4 +1,4 @@
-#include "game/sounds.h"
+#include "world/sounds.h"
 
 #include "engine/elSound.h"
 

@@ -1,4 +1,4 @@
-#include "game/pictures.h"
+#include "world/pictures.h"
 
 #include "engine/elDraw.h"
 

@@ -30,6 +30,8 @@ constexpr int HudScoreY = 0;          // the big score digits
 constexpr int HudSmallY = 6;          // the small digits and labels
 // Enemies.
 constexpr int Zak7AEntryY = 50;      // Zak7A's row; the other side kinds move by YShift
+constexpr float CarrierHomeY = 140.0f;      // where the carriers stop between their dives
+constexpr float CarrierEntryBase = 140.0f;  // entry row: this + 10 + rand() % 20 + kind offset
 #else
 constexpr bool Is480 = false;
 constexpr int Height = 600;
@@ -56,6 +58,8 @@ constexpr int HudScoreY = 60;
 constexpr int HudSmallY = 66;
 // Enemies.
 constexpr int Zak7AEntryY = 170;
+constexpr float CarrierHomeY = 170.0f;
+constexpr float CarrierEntryBase = 200.0f;
 #endif
 
 constexpr int Width = 800;

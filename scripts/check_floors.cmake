@@ -1,0 +1,37 @@
+# Fails when an include points up a floor. The floors, lowest first:
+#   platform, engine, world, {enemies, weapons, bosses}, game
+# A file may include its own floor and the floors below it (the three folders of the kinds'
+# floor may include each other). Run: cmake -DROOT=<source dir> -P scripts/check_floors.cmake
+set(floor_platform 0)
+set(floor_engine 1)
+set(floor_world 2)
+set(floor_enemies 3)
+set(floor_weapons 3)
+set(floor_bosses 3)
+set(floor_game 4)
+set(folders platform engine world enemies weapons bosses game)
+
+set(bad "")
+foreach(folder IN LISTS folders)
+  file(GLOB_RECURSE files "${ROOT}/${folder}/*.h" "${ROOT}/${folder}/*.cpp")
+  foreach(file IN LISTS files)
+    file(STRINGS "${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"[a-z]+/")
+    foreach(line IN LISTS lines)
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([a-z]+)/.*" "\\1" target "${line}")
+      if(NOT DEFINED floor_${target})
+        continue()
+      endif()
+      if(floor_${target} GREATER floor_${folder})
+        file(RELATIVE_PATH rel "${ROOT}" "${file}")
+        string(STRIP "${line}" line)
+        list(APPEND bad "${rel}: ${line}")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+if(bad)
+  list(JOIN bad "\n  " text)
+  message(FATAL_ERROR "includes that point up a floor:\n  ${text}")
+endif()
+message(STATUS "every include points down a floor or sideways")
