@@ -8,6 +8,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace elDraw {
 namespace {
@@ -148,7 +151,66 @@ int64_t AlphaRow(const uint16_t* src, uint16_t* dst, int64_t n, const Channels& 
   }
   return i;
 }
+#endif
+
+#if defined(__x86_64__)
+// PutAlphaRgb of n pixels, eight at a time in 32-bit lanes, where every weight is 0 or at
+// least 2^-100. A channel is taken in place (p & max << shift, an exact float of value *
+// 2^shift) rather than shifted down: scaling by a power of two changes no rounding of the
+// products and the sum while they stay normal numbers, and the truncated result masked
+// with the channel's bits is the truncated value shifted up. Returns the pixels done.
+__attribute__((target("avx2"))) int64_t AlphaRowAvx2(const uint16_t* src, uint16_t* dst,
+                                                     int64_t n, const Channels& c,
+                                                     const float* a, const float* b) {
+  __m256i mask[3];
+  __m256 av[3], bv[3];
+  for (int k = 0; k < 3; ++k) {
+    mask[k] = _mm256_set1_epi32(c.max[k] << c.shift[k]);
+    av[k] = _mm256_set1_ps(a[k]);
+    bv[k] = _mm256_set1_ps(b[k]);
+  }
+  int64_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    const __m128i s16 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+    const __m128i clear = _mm_cmpeq_epi16(s16, _mm_setzero_si128());
+    if (_mm_movemask_epi8(clear) == 0xFFFF) continue;  // all transparent
+    const __m128i d16 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+    const __m256i s = _mm256_cvtepu16_epi32(s16), d = _mm256_cvtepu16_epi32(d16);
+    __m256i out = _mm256_setzero_si256();
+    for (int k = 0; k < 3; ++k) {
+      const __m256 sc = _mm256_cvtepi32_ps(_mm256_and_si256(s, mask[k]));
+      const __m256 dc = _mm256_cvtepi32_ps(_mm256_and_si256(d, mask[k]));
+      const __m256i v =
+          _mm256_cvttps_epi32(_mm256_add_ps(_mm256_mul_ps(sc, av[k]), _mm256_mul_ps(dc, bv[k])));
+      out = _mm256_or_si256(out, _mm256_and_si256(v, mask[k]));
+    }
+    const __m128i px = _mm256_castsi256_si128(
+        _mm256_permute4x64_epi64(_mm256_packus_epi32(out, out), _MM_SHUFFLE(3, 1, 2, 0)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_blendv_epi8(px, d16, clear));
+  }
+  return i;
+}
+
+bool HasAvx2() {
+  static const bool has = __builtin_cpu_supports("avx2");
+  return has;
+}
 #else
+int64_t AlphaRowAvx2(const uint16_t*, uint16_t*, int64_t, const Channels&, const float*,
+                     const float*) {
+  return 0;
+}
+bool HasAvx2() { return false; }
+#endif
+
+// Weights the eight-at-a-time channel-in-place code takes (see AlphaRowAvx2).
+bool InPlaceWeights(const float* w) {
+  for (int k = 0; k < 3; ++k)
+    if (w[k] != 0.0f && !(w[k] >= 0x1p-100f)) return false;
+  return true;
+}
+
+#if !defined(__SSE2__)
 bool Tables565() { return false; }
 int64_t AddRow565(const uint16_t*, uint16_t*, int64_t) { return 0; }
 int64_t AlphaRow(const uint16_t*, uint16_t*, int64_t, const Channels&, const float*,
@@ -180,11 +242,13 @@ int AlphaRgb(int x, int y, float aR, float aG, float aB, int slot, int left, int
     d = out;
   };
   const bool wide = VectorEffects;
+  const bool wider = wide && HasAvx2() && InPlaceWeights(a) && InPlaceWeights(b);
   return effects::SoftwareBlit(
       x, y, slot, left, top, right, bottom, [&](const Span& s, const LockedPair& p) {
         EachRow(
             s, p,
             [&](const uint16_t* src, uint16_t* dst, int64_t n) {
+              if (wider) return AlphaRowAvx2(src, dst, n, c, a, b);
               return wide ? AlphaRow(src, dst, n, c, a, b) : 0;
             },
             pixel);

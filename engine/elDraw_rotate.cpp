@@ -2,6 +2,10 @@
 #include <cmath>
 #include <cstdlib>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 #include "engine/elDraw.h"
 #include "engine/elDraw_effects_internal.h"
 
@@ -21,9 +25,178 @@ struct RotateSetup {
   int32_t sn, cs;          // sine and cosine, times 360
 };
 
+// Integer division by one step of the walk (a sine or cosine times 360, never 0 where it is
+// used), rounded down or up, for |a| < 2^50: a multiplication by the reciprocal lands within
+// one of the quotient, and whole-number products put it right.
+struct Divisor {
+  int64_t b;
+  double inverse;
+  explicit Divisor(int64_t divisor) : b(divisor), inverse(divisor ? 1.0 / double(divisor) : 0.0) {}
+  // The largest q with q * b <= a (b > 0) or q * b >= a (b < 0).
+  int64_t Floor(int64_t a) const {
+    int64_t q = static_cast<int64_t>(double(a) * inverse);
+    if (b > 0) {
+      while (q * b > a) --q;
+      while ((q + 1) * b <= a) ++q;
+    } else {
+      while (q * b < a) --q;
+      while ((q + 1) * b >= a) ++q;
+    }
+    return q;
+  }
+  int64_t Ceil(int64_t a) const { return -Divisor{-b, -inverse}.Floor(a); }
+
+private:
+  Divisor(int64_t divisor, double inv) : b(divisor), inverse(inv) {}
+};
+
+// Narrows the columns [first, last) of a row to those where trunc((base + step * i) / 360)
+// lies in lo .. hi - 1. The position is linear in i and its truncated quotient moves the
+// same way, so the columns that qualify are one run.
+inline void NarrowToRange(int64_t base, const Divisor& step, int64_t lo, int64_t hi,
+                          int64_t& first, int64_t& last) {
+  if (hi <= lo) {
+    last = first;
+    return;
+  }
+  // trunc(P / 360) >= lo exactly when P >= pLo; trunc(P / 360) <= hi - 1 when P <= pHi.
+  const int64_t pLo = lo > 0 ? 360 * lo : 360 * (lo - 1) + 1;
+  const int64_t pHi = hi - 1 >= 0 ? 360 * (hi - 1) + 359 : 360 * (hi - 1);
+  if (step.b == 0) {
+    if (base < pLo || base > pHi) last = first;
+    return;
+  }
+  int64_t a, b;  // the columns with pLo <= base + step * i <= pHi are a .. b
+  if (step.b > 0) {
+    a = step.Ceil(pLo - base);
+    b = step.Floor(pHi - base);
+  } else {
+    a = step.Ceil(pHi - base);
+    b = step.Floor(pLo - base);
+  }
+  first = std::max(first, a);
+  last = std::min(last, b + 1);
+  if (last < first) last = first;
+}
+
+// The first column after `from` where base + step * column changes sign (negative against
+// not), or `never` when it keeps its sign.
+inline int64_t SignRunEnd(int64_t base, const Divisor& step, int64_t from, int64_t never) {
+  const bool negative = base + step.b * from < 0;
+  if (negative && step.b > 0) return step.Ceil(-base);
+  if (!negative && step.b < 0) return step.Floor(-base) + 1;
+  return never;
+}
+
+// Positions divided by 360 through a multiplication: for 0 <= n < 3.19e9,
+// n / 360 == (n * kMagic) >> 40. A position is kept as n * kMagic, so that each column only
+// adds a constant. kLift * 360 added to a position of a small walk makes it non-negative
+// and keeps it inside that range.
+constexpr uint64_t kMagic = 0xB60B60B7;  // 2^40 / 360, rounded up
+constexpr int64_t kLift = int64_t(1) << 22;
+
+#if defined(__x86_64__)
+// Positions p, p + d, p + 2d, p + 3d.
+__attribute__((target("avx2"))) inline __m256i Four(uint64_t p, uint64_t d) {
+  return _mm256_setr_epi64x(int64_t(p), int64_t(p + d), int64_t(p + 2 * d), int64_t(p + 3 * d));
+}
+
+// A run of PlainRun (below) of at least eight columns, eight at a time, with the picture's
+// pixels gathered by the processor: 32 bits are read at each pixel, so the last pixel of the
+// picture (count - 1) is read as the upper half of the pair before it. The last eight
+// columns of the run are done last, over again where they overlap the step before: a
+// column gets the same pixel both times.
+__attribute__((target("avx2"))) void PlainRunAvx2(const uint16_t* src, int64_t count,
+                                                  int64_t rowAt, int64_t pitch, uint16_t* dst,
+                                                  int64_t first, int64_t end, uint64_t fu,
+                                                  uint64_t fv, uint64_t du, uint64_t dv) {
+  const __m256i rowAtV = _mm256_set1_epi64x(rowAt), pitchV = _mm256_set1_epi64x(pitch);
+  const __m256i lastPair = _mm256_set1_epi32(int(count - 2));
+  const __m256i sixteen = _mm256_set1_epi32(16), low16 = _mm256_set1_epi32(0xFFFF);
+  const int* base = reinterpret_cast<const int*>(src);
+  const __m256i du8 = _mm256_set1_epi64x(int64_t(8 * du)), dv8 = _mm256_set1_epi64x(int64_t(8 * dv));
+  const __m256i du4 = _mm256_set1_epi64x(int64_t(4 * du)), dv4 = _mm256_set1_epi64x(int64_t(4 * dv));
+  __m256i u0 = Four(fu, du), v0 = Four(fv, dv);
+  for (int64_t i = first;; i += 8) {
+    if (i > end - 8) {
+      // The last eight columns.
+      i = end - 8;
+      u0 = Four(fu + du * uint64_t(i - first), du);
+      v0 = Four(fv + dv * uint64_t(i - first), dv);
+    }
+    const __m256i u1 = _mm256_add_epi64(u0, du4), v1 = _mm256_add_epi64(v0, dv4);
+    const __m256i a0 = _mm256_add_epi64(
+        _mm256_add_epi64(_mm256_mul_epu32(_mm256_srli_epi64(v0, 40), pitchV),
+                         _mm256_srli_epi64(u0, 40)),
+        rowAtV);
+    const __m256i a1 = _mm256_add_epi64(
+        _mm256_add_epi64(_mm256_mul_epu32(_mm256_srli_epi64(v1, 40), pitchV),
+                         _mm256_srli_epi64(u1, 40)),
+        rowAtV);
+    // The low 32 bits of the eight indices, in column order.
+    const __m256i at = _mm256_permute4x64_epi64(
+        _mm256_castps_si256(_mm256_shuffle_ps(_mm256_castsi256_ps(a0), _mm256_castsi256_ps(a1),
+                                              _MM_SHUFFLE(2, 0, 2, 0))),
+        _MM_SHUFFLE(3, 1, 2, 0));
+    const __m256i last = _mm256_cmpgt_epi32(at, lastPair);
+    const __m256i pairs = _mm256_i32gather_epi32(base, _mm256_min_epi32(at, lastPair), 2);
+    const __m256i px32 =
+        _mm256_and_si256(_mm256_srlv_epi32(pairs, _mm256_and_si256(last, sixteen)), low16);
+    const __m128i px = _mm256_castsi256_si128(
+        _mm256_permute4x64_epi64(_mm256_packus_epi32(px32, px32), _MM_SHUFFLE(3, 1, 2, 0)));
+    __m128i* out = reinterpret_cast<__m128i*>(dst + i);
+    const __m128i old = _mm_loadu_si128(out);
+    const __m128i clear = _mm_cmpeq_epi16(px, _mm_setzero_si128());
+    _mm_storeu_si128(out, _mm_blendv_epi8(px, old, clear));
+    if (i == end - 8) break;
+    u0 = _mm256_add_epi64(u0, du8);
+    v0 = _mm256_add_epi64(v0, dv8);
+  }
+}
+
+bool HasAvx2() {
+  static const bool has = __builtin_cpu_supports("avx2");
+  return has;
+}
+#else
+void PlainRunAvx2(const uint16_t*, int64_t, int64_t, int64_t, uint16_t*, int64_t, int64_t,
+                  uint64_t, uint64_t, uint64_t, uint64_t) {}
+bool HasAvx2() { return false; }
+#endif
+
+// Columns first .. last - 1 of one row of a small Plain walk, every one inside the picture
+// of `count` pixels. U and V are the positions at column `first`. Truncation toward zero is
+// the floor of the position plus 359 where it is negative: the run is cut where U or V
+// changes sign.
+inline void PlainRun(const uint16_t* src, int64_t count, int64_t at, int pitch, uint16_t* dst,
+                     int64_t first, int64_t last, int64_t U, int64_t V, const Divisor& csStep,
+                     const Divisor& snStep, bool wide) {
+  const int64_t cs = csStep.b, sn = snStep.b;
+  while (first < last) {
+    const int64_t end = std::min({last, SignRunEnd(U - cs * first, csStep, first, last),
+                                  SignRunEnd(V - sn * first, snStep, first, last)});
+    uint64_t fu = uint64_t(U + (U < 0 ? 359 : 0) + 360 * kLift) * kMagic;
+    uint64_t fv = uint64_t(V + (V < 0 ? 359 : 0) + 360 * kLift) * kMagic;
+    const uint64_t du = uint64_t(cs) * kMagic, dv = uint64_t(sn) * kMagic;
+    const int64_t rowAt = at - kLift * pitch - kLift;
+    if (wide && end - first >= 8) {
+      PlainRunAvx2(src, count, rowAt, pitch, dst, first, end, fu, fv, du, dv);
+    } else {
+      for (int64_t i = first; i < end; ++i, fu += du, fv += dv) {
+        const uint16_t px = src[rowAt + int64_t(fv >> 40) * pitch + int64_t(fu >> 40)];
+        dst[i] = px != 0 ? px : dst[i];
+      }
+    }
+    U += cs * (end - first);
+    V += sn * (end - first);
+    first = end;
+  }
+}
+
 // The walk over the visible box. U and V are positions in 1/360 pixel units; each column adds
 // (cs, sn) to them. Plain and Wrap use only integer arithmetic; Int is int32_t when every
-// position fits.
+// position fits. Plain walks, on each row, only the run of columns whose source lies inside
+// the picture, worked out beforehand.
 template <RotateKind Kind, class Int>
 void RotateRows(const RotateSetup& r, const effects::LockedPair& p, float zoom) {
   const Int cs = r.cs, sn = r.sn;
@@ -35,18 +208,40 @@ void RotateRows(const RotateSetup& r, const effects::LockedPair& p, float zoom) 
   const int pitch = p.src.pitch;
   const uint16_t* src = p.src.pixels;
   const int64_t base = r.st * pitch + r.sl;  // (sl, st) itself may lie outside the picture
+  // Pixels of the picture from its first to its last, and whether eight columns can be done
+  // at once (gathered with 32-bit indices, two pixels read at a time).
+  const int64_t count = int64_t(p.src.height - 1) * pitch + p.src.width;
+  const bool wide = VectorEffects && HasAvx2() && count >= 2 && count < (int64_t(1) << 30);
+  const Divisor csStep(r.cs), snStep(r.sn);
   for (int64_t j = r.y0; j < r.ye; ++j) {
+    uint16_t* dst = p.DstRow(r.dt + j) + r.dl;
+    if constexpr (Kind == RotateKind::Plain) {
+      // Positions at column 0 of the box; column i adds i * (cs, sn).
+      const int64_t ub = 360 * r.cx - int64_t(r.cs) * r.cx - int64_t(r.sn) * (j - r.cy);
+      const int64_t vb = 360 * r.cy - int64_t(r.sn) * r.cx + int64_t(r.cs) * (j - r.cy);
+      int64_t first = r.x0, last = r.xe;
+      NarrowToRange(ub, csStep, r.u0 + r.ox, r.u1 + r.ox, first, last);
+      NarrowToRange(vb, snStep, r.v0 + r.oy, r.v1 + r.oy, first, last);
+      if (first >= last) continue;
+      const int64_t at = base - r.oy * pitch - r.ox;
+      if constexpr (sizeof(Int) == 4) {
+        PlainRun(src, count, at, pitch, dst, first, last, ub + r.cs * first, vb + r.sn * first,
+                 csStep, snStep, wide);
+      } else {
+        int64_t U = ub + int64_t(r.cs) * first, V = vb + int64_t(r.sn) * first;
+        for (int64_t i = first; i < last; ++i, U += r.cs, V += r.sn) {
+          const uint16_t px = src[at + (V / 360) * pitch + U / 360];
+          if (px != 0) dst[i] = px;
+        }
+      }
+      continue;
+    }
     const Int jj = static_cast<Int>(j), x0 = static_cast<Int>(r.x0);
     Int U = 360 * cx + cs * (x0 - cx) - sn * (jj - cy);
     Int V = 360 * cy + sn * (x0 - cx) + cs * (jj - cy);
-    uint16_t* dst = p.DstRow(r.dt + j) + r.dl;
     for (int64_t i = r.x0; i < r.xe; ++i, U += cs, V += sn) {
       Int u, v;
-      if constexpr (Kind == RotateKind::Plain) {
-        u = U / 360 - ox;
-        v = V / 360 - oy;
-        if (u < u0 || u >= u1 || v < v0 || v >= v1) continue;
-      } else if constexpr (Kind == RotateKind::Wrap) {
+      if constexpr (Kind == RotateKind::Wrap) {
         u = U / 360 - ox;
         v = V / 360 - oy;
         u = (u < 0 ? -u : u) % sw;

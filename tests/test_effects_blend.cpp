@@ -267,6 +267,8 @@ TEST_F(Blend, VectorAndPixelPathsAgree) {
       {"alpha", [&] { elDraw::PutAlpha(2, 8, 0.37f, pic, 0, 0, 37, 9); }},
       {"alpha rgb", [&] { elDraw::PutAlphaRgb(0, 9, 0.1f, 0.6f, 0.93f, pic, 0, 0, 37, 9); }},
       {"alpha 1", [&] { elDraw::PutAlpha(3, 10, 1.0f, pic, 0, 0, 37, 9); }},
+      {"alpha rgb with weights of 0, 1 and below 2^-100",
+       [&] { elDraw::PutAlphaRgb(1, 8, 0.0f, 1e-35f, 1.0f, pic, 0, 0, 37, 9); }},
   };
   for (const auto& [what, call] : calls) {
     SCOPED_TRACE(what);
@@ -279,5 +281,36 @@ TEST_F(Blend, VectorAndPixelPathsAgree) {
     call();
     EXPECT_EQ(Snapshot(), single);
     EXPECT_NE(single, ground);
+  }
+}
+
+// The same with random weights, in both pixel layouts.
+TEST_F(Blend, VectorAndPixelAlphaAgreeForAnyWeight) {
+  SeedRand(99);
+  const int pic = MakePicture(37, 9, [](int, int) {
+    const int r = Rand();
+    return r % 5 == 0 ? uint16_t(0) : uint16_t(Rand() * 2 + (r & 1));
+  });
+  std::vector<uint16_t> ground(size_t(W) * H);
+  for (uint16_t& v : ground) v = uint16_t(Rand() * 2 + (Rand() & 1));
+  auto weight = [] { return float(Rand()) / 32767.0f * 1.2f - 0.1f; };  // a little past 0..1
+  struct Restore565 {
+    ~Restore565() { elDraw::SetPixelFormat(0xF800, 0x07E0, 0x001F); }
+  } restore;
+  for (const bool five55 : {false, true}) {
+    if (five55) elDraw::SetPixelFormat(0x7C00, 0x03E0, 0x001F);
+    for (int round = 0; round < 50; ++round) {
+      const float r = weight(), g = weight(), b = weight();
+      SCOPED_TRACE(::testing::Message() << (five55 ? "5-5-5 " : "5-6-5 ") << r << " " << g
+                                        << " " << b);
+      Back().pixels = ground;
+      elDraw::VectorEffects = 0;
+      elDraw::PutAlphaRgb(round % 4, 7 + round % 5, r, g, b, pic, 0, 0, 37, 9);
+      const auto single = Snapshot();
+      Back().pixels = ground;
+      elDraw::VectorEffects = 1;
+      elDraw::PutAlphaRgb(round % 4, 7 + round % 5, r, g, b, pic, 0, 0, 37, 9);
+      ASSERT_EQ(Snapshot(), single);
+    }
   }
 }

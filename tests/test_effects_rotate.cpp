@@ -162,3 +162,86 @@ TEST_F(Rotate, DegenerateArguments) {
   EXPECT_EQ(Changed(), 9);
   EXPECT_EQ(BackPixel(12, 10), NumberAt(0, 0));
 }
+
+namespace {
+
+// The rotation as a plain walk over every visible box pixel, one division per coordinate:
+// what PutRotate must draw, however it gets there.
+void PlainRotateReference(int dl, int dt, int dr, int db, int angle, const platform::Surface& pic,
+                          int sl, int st, int sr, int sb, platform::Surface& back) {
+  const platform::Rect area = elDraw::PlayArea;
+  const int64_t bw = int64_t(dr) - dl, bh = int64_t(db) - dt;
+  int64_t x0 = std::max<int64_t>(0, int64_t(area.left) - dl);
+  int64_t y0 = std::max<int64_t>(0, int64_t(area.top) - dt);
+  int64_t xe = dr > area.right ? int64_t(area.right) - dl : bw;
+  int64_t ye = db > area.bottom ? int64_t(area.bottom) - dt : bh;
+  x0 = std::max<int64_t>(x0, -int64_t(dl));
+  y0 = std::max<int64_t>(y0, -int64_t(dt));
+  xe = std::min<int64_t>(xe, back.width - int64_t(dl));
+  ye = std::min<int64_t>(ye, back.height - int64_t(dt));
+  angle = ((angle % 360) + 360) % 360;
+  const int64_t cx = bw >> 1, cy = bh >> 1;
+  const int64_t sw = int64_t(sr) - sl, sh = int64_t(sb) - st;
+  const int64_t ox = (bw - sw) >> 1, oy = (bh - sh) >> 1;
+  const int64_t sn = elDraw::SineTable[angle], cs = elDraw::SineTable[angle + 90];
+  for (int64_t j = y0; j < ye; ++j)
+    for (int64_t i = x0; i < xe; ++i) {
+      const int64_t U = 360 * cx + cs * (i - cx) - sn * (j - cy);
+      const int64_t V = 360 * cy + sn * (i - cx) + cs * (j - cy);
+      const int64_t u = U / 360 - ox + sl, v = V / 360 - oy + st;  // picture coordinates
+      if (u < std::max(0, sl) || u >= std::min<int64_t>(sr, pic.width) ||
+          v < std::max(0, st) || v >= std::min<int64_t>(sb, pic.height))
+        continue;
+      const uint16_t px = pic.Row(int(v))[u];
+      if (px != 0) back.Row(int(dt + j))[dl + i] = px;
+    }
+}
+
+}  // namespace
+
+// Random boxes, angles, pictures and source rectangles (reaching past the picture too), with
+// and without the eight-at-a-time walk: PutRotate draws exactly what the plain walk draws.
+TEST_F(Rotate, MatchesThePlainWalkEverywhere) {
+  SeedRand(4242);
+  auto in = [](int lo, int hi) { return lo + Rand() % (hi - lo + 1); };
+  std::vector<uint16_t> ground(size_t(W) * H);
+  for (uint16_t& v : ground) v = uint16_t(Rand() * 2 + 1);
+  for (int round = 0; round < 400; ++round) {
+    const int pw = in(1, 30), ph = in(1, 30);
+    const int pic = MakePicture(pw, ph, [](int, int) {
+      return Rand() % 6 == 0 ? uint16_t(0) : uint16_t(Rand() * 2 + 1);
+    });
+    int sl = in(-4, pw - 1), st = in(-4, ph - 1);
+    int sr = in(sl + 1, pw + 4), sb = in(st + 1, ph + 4);
+
+    int dl = in(-20, W - 2), dt = in(-10, H - 2);
+    int dr = dl + in(1, 45), db = dt + in(1, 40);
+    if (round % 8 == 0) {
+      // A box of millions of pixels a side centred on the screen, positions past 32 bits,
+      // and a source rectangle of the box's own coordinates: the picture turns about the
+      // screen's centre.
+      const int kx = in(1, 3) * 1000000 + in(0, 999), ky = in(1, 3) * 1000000 + in(0, 999);
+      dl = sl = W / 2 - kx;
+      dr = sr = W / 2 + kx;
+      dt = st = H / 2 - ky;
+      db = sb = H / 2 + ky;
+    }
+    const int angle = in(-400, 760);
+    platform::Surface expected = Back();
+    expected.pixels = ground;
+    PlainRotateReference(dl, dt, dr, db, angle, *elDraw::ObjectSurface(pic), sl, st, sr, sb,
+                         expected);
+    for (int wide : {0, 1}) {
+      SCOPED_TRACE(::testing::Message() << "round " << round << " wide " << wide << " angle "
+                                        << angle << " box " << dl << "," << dt << "," << dr
+                                        << "," << db << " source " << sl << "," << st << ","
+                                        << sr << "," << sb << " of " << pw << "x" << ph);
+      elDraw::VectorEffects = wide;
+      Back().pixels = ground;
+      EXPECT_EQ(elDraw::PutRotate(dl, dt, dr, db, angle, pic, sl, st, sr, sb), 1);
+      ASSERT_EQ(Snapshot(), expected.pixels);
+    }
+    elDraw::VectorEffects = 1;
+    elDraw::ReleaseObject(pic);
+  }
+}
