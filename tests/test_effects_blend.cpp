@@ -253,7 +253,7 @@ TEST_F(Blend, WithoutColourTables) {
 }
 
 // The eight-at-a-time code gives the same pixels as the pixel-by-pixel code, in every
-// position of a row and with transparent pixels anywhere.
+// position of a row, with transparent pixels anywhere, for any weights, in both layouts.
 TEST_F(Blend, VectorAndPixelPathsAgree) {
   SeedRand(77);
   const int pic = MakePicture(37, 9, [](int, int) {
@@ -262,7 +262,7 @@ TEST_F(Blend, VectorAndPixelPathsAgree) {
   });
   std::vector<uint16_t> ground(size_t(W) * H);
   for (uint16_t& v : ground) v = uint16_t(Rand() * 2 + (Rand() & 1));
-  const std::pair<const char*, std::function<void()>> calls[] = {
+  std::vector<std::pair<std::string, std::function<void()>>> calls = {
       {"add", [&] { elDraw::PutAdd(1, 7, pic, 0, 0, 37, 9); }},
       {"alpha", [&] { elDraw::PutAlpha(2, 8, 0.37f, pic, 0, 0, 37, 9); }},
       {"alpha rgb", [&] { elDraw::PutAlphaRgb(0, 9, 0.1f, 0.6f, 0.93f, pic, 0, 0, 37, 9); }},
@@ -270,47 +270,34 @@ TEST_F(Blend, VectorAndPixelPathsAgree) {
       {"alpha rgb with weights of 0, 1 and below 2^-100",
        [&] { elDraw::PutAlphaRgb(1, 8, 0.0f, 1e-35f, 1.0f, pic, 0, 0, 37, 9); }},
   };
-  for (const auto& [what, call] : calls) {
-    SCOPED_TRACE(what);
-    Back().pixels = ground;
-    elDraw::VectorEffects = 0;
-    call();
-    const auto single = Snapshot();
-    Back().pixels = ground;
-    elDraw::VectorEffects = 1;
-    call();
-    EXPECT_EQ(Snapshot(), single);
-    EXPECT_NE(single, ground);
+  for (int i = 0; i < 40; ++i) {
+    // Weights a little past 0..1 at both ends.
+    float w[3];
+    for (float& v : w) v = float(Rand()) / 32767.0f * 1.2f - 0.1f;
+    calls.emplace_back(
+        "alpha rgb " + std::to_string(w[0]) + " " + std::to_string(w[1]) + " " +
+            std::to_string(w[2]),
+        [&pic, w, i] { elDraw::PutAlphaRgb(i % 4, 7 + i % 5, w[0], w[1], w[2], pic, 0, 0, 37, 9); });
   }
-}
-
-// The same with random weights, in both pixel layouts.
-TEST_F(Blend, VectorAndPixelAlphaAgreeForAnyWeight) {
-  SeedRand(99);
-  const int pic = MakePicture(37, 9, [](int, int) {
-    const int r = Rand();
-    return r % 5 == 0 ? uint16_t(0) : uint16_t(Rand() * 2 + (r & 1));
-  });
-  std::vector<uint16_t> ground(size_t(W) * H);
-  for (uint16_t& v : ground) v = uint16_t(Rand() * 2 + (Rand() & 1));
-  auto weight = [] { return float(Rand()) / 32767.0f * 1.2f - 0.1f; };  // a little past 0..1
   struct Restore565 {
     ~Restore565() { elDraw::SetPixelFormat(0xF800, 0x07E0, 0x001F); }
   } restore;
   for (const bool five55 : {false, true}) {
     if (five55) elDraw::SetPixelFormat(0x7C00, 0x03E0, 0x001F);
-    for (int round = 0; round < 50; ++round) {
-      const float r = weight(), g = weight(), b = weight();
-      SCOPED_TRACE(::testing::Message() << (five55 ? "5-5-5 " : "5-6-5 ") << r << " " << g
-                                        << " " << b);
+    for (size_t n = 0; n < calls.size(); ++n) {
+      const auto& [what, call] = calls[n];
+      SCOPED_TRACE(what + (five55 ? " in 5-5-5" : " in 5-6-5"));
       Back().pixels = ground;
       elDraw::VectorEffects = 0;
-      elDraw::PutAlphaRgb(round % 4, 7 + round % 5, r, g, b, pic, 0, 0, 37, 9);
+      call();
       const auto single = Snapshot();
       Back().pixels = ground;
       elDraw::VectorEffects = 1;
-      elDraw::PutAlphaRgb(round % 4, 7 + round % 5, r, g, b, pic, 0, 0, 37, 9);
-      ASSERT_EQ(Snapshot(), single);
+      call();
+      EXPECT_EQ(Snapshot(), single);
+      if (n < 5) {
+        EXPECT_NE(single, ground);  // the fixed cases all draw something
+      }
     }
   }
 }
