@@ -74,7 +74,7 @@ void BladeMove(const BladeRow& r) {
     const size_t ring = static_cast<size_t>(i / RingSize);
     const Limits limits{r.right[ring], BladeGone, r.bottom[ring], BladeGone};
     if (FreeIfGone(b, limits)) continue;
-    HitsShip(b, BladeBoxContact);
+    TouchesShip(b.x, b.y, BladeBoxContact);
   }
 }
 

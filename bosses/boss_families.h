@@ -8,6 +8,7 @@
 
 #include "bosses/bosses.h"
 #include "enemies/gunships.h"  // PairPicture: the pair cells the bosses share with the gunships
+#include "world/contact.h"
 
 // Picture handles that no code loads: they stay 0 and blit from object slot 0.
 inline int32_t ShotPicture = 0;
@@ -182,12 +183,6 @@ namespace bossmissile {
 
 constexpr int Slots = MissileSlots;
 constexpr int LeftGone = -60;  // freed at x <= this
-constexpr int Penalty = -2000;
-
-// A contact box on (x - PlayerX, y - PlayerY), the ship's corner truncated; bounds inclusive.
-struct IntBox {
-  int xl, xh, yl, yh;
-};
 
 struct Lane {
   MissileSlot* slots;      // 13
@@ -204,7 +199,7 @@ struct Family {
   int stepX;
   int laneCount;
   Lane lanes[MissileLanes];
-  IntBox box;
+  ContactBoxInt box;  // on the ship's truncated corner
 };
 
 // The timed launcher: one Fire every four calls, slots 1 to 12, a cycle of 48 calls.
@@ -215,7 +210,5 @@ void Fire(const Family& f, int k);
 void Move(const Family& f);
 // Every active missile, index by index, the lanes after the first drawn before it.
 void Draw(const Family& f);
-// The missile contact: clears PlayerAlive and takes the points. True on a hit.
-bool HitsShip(int x, int y, const IntBox& box);
 
 }  // namespace bossmissile

@@ -1,7 +1,7 @@
 #pragma once
 // Shared pieces of the boss weapon families: the free slot and its park position, the
-// bullet-clear free test, the contact test against the ship, the aim and motion rules, the
-// lock-step launch timers and the animated strip draw. Each weapon template (fans, rings,
+// bullet-clear free test, the ship boxes, the aim and motion rules, the lock-step launch
+// timers and the animated strip draw. Each weapon template (fans, rings,
 // volleys, ...) is a small engine over a constant row of these values, and every family's
 // Draw/Fire/Launch/Move is a one-line call of its template's engine with its own row.
 //
@@ -13,6 +13,7 @@
 #include "bosses/bosses.h"
 #include "engine/elDraw.h"
 #include "engine/elSystem.h"
+#include "world/contact.h"
 #include "world/pictures.h"
 #include "world/screen.h"
 #include "world/state.h"
@@ -42,13 +43,6 @@ struct Limits {
 // The limits most aimed templates of bosses 1 to 3 use.
 constexpr Limits FieldLimits{800.0f, -20.0f, FieldBottom, -20.0f};
 
-// A contact box: the shot touches the ship when xl <= x - PlayerX <= xh and
-// yl <= y - PlayerY <= yh (all bounds inclusive).
-struct ContactBox {
-  float xl, xh, yl, yh;
-};
-// The box most aimed templates use.
-constexpr ContactBox CommonBox{10.0f, 30.0f, 20.0f, 30.0f};
 
 // A strip of equal cells laid side by side in one picture.
 struct Strip {
@@ -85,26 +79,6 @@ bool FreeIfGone(Slot& s, const Limits& l) {
     return true;
   }
   return false;
-}
-
-// ---------------------------------------------------------------- contact
-
-// Tests a shot at (x, y) against the living ship; a hit clears PlayerAlive. Returns true on
-// a hit (the caller decides whether the shot goes on).
-inline bool HitsShip(float x, float y, const ContactBox& b) {
-  if (PlayerAlive == 0) return false;
-  const float dx = x - PlayerX;
-  const float dy = y - PlayerY;
-  if (dx >= b.xl && dx <= b.xh && dy >= b.yl && dy <= b.yh) {
-    PlayerAlive = 0;
-    return true;
-  }
-  return false;
-}
-
-template <class Slot>
-bool HitsShip(const Slot& s, const ContactBox& b) {
-  return HitsShip(s.x, s.y, b);
 }
 
 // ---------------------------------------------------------------- aim and motion
@@ -147,7 +121,7 @@ void MoveAimed(Slot (&table)[N], const Limits& l, const ContactBox& b) {
     if (s.active == 0) continue;
     StepAlongAngle(s);
     if (FreeIfGone(s, l)) continue;
-    HitsShip(s, b);
+    TouchesShip(s.x, s.y, b);
   }
 }
 

@@ -84,7 +84,7 @@ void SpreadMove(const SpreadRow& r) {
       Park(s);
       continue;
     }
-    HitsShip(s, r.box);
+    TouchesShip(s.x, s.y, r.box);
   }
 }
 

@@ -22,7 +22,6 @@ struct BombsRow {
 };
 
 constexpr float BombsGone = 480.0f;  // the same in both builds
-constexpr ContactBox BombBox{14.0f, 30.0f, 24.0f, 30.0f};
 constexpr int BombCell = 16;
 
 void BombsFire(const BombsRow& r) {
@@ -50,7 +49,7 @@ void BombsMove(const BombsRow& r) {
       Park(b);
       continue;
     }
-    HitsShip(b, BombBox);
+    TouchesShip(b.x, b.y, Shot16Box);
   }
 }
 

@@ -46,7 +46,7 @@ void FanLaunch(Slot (&table)[N], const FanRow& r, void (*fire)(int, int)) {
 
 template <class Slot, size_t N>
 void FanMove(Slot (&table)[N]) {
-  MoveAimed(table, FieldLimits, CommonBox);
+  MoveAimed(table, FieldLimits, Shot20Box);
 }
 
 template <class Slot, size_t N>

@@ -9,6 +9,8 @@ namespace {
 constexpr int CannonSteps = 43;
 constexpr int FirstLethal = 13;
 constexpr int LastLethal = 36;
+// The ship box of the 600-pixel beam on its top-left corner.
+constexpr ContactBox CannonBox{-570.0f, 30.0f, -40.0f, 30.0f};
 
 // The beam picture and cell of a drawn step (1..42).
 struct BeamCell {
@@ -39,10 +41,8 @@ void Boss1CannonStep() {
   if (c.step >= CannonSteps) c.step = 0;
   c.x = static_cast<int32_t>(Boss1State.x) - 520;
   c.y = static_cast<int32_t>(Boss1State.y) + 90;
-  if (c.step >= FirstLethal && c.step <= LastLethal && PlayerAlive != 0) {
-    const float dx = static_cast<float>(c.x) - PlayerX;
-    const float dy = static_cast<float>(c.y) - PlayerY;
-    if (dx >= -570.0f && dx <= 30.0f && dy >= -40.0f && dy <= 30.0f) PlayerAlive = 0;
+  if (c.step >= FirstLethal && c.step <= LastLethal) {
+    TouchesShip(static_cast<float>(c.x), static_cast<float>(c.y), CannonBox);
   }
 }
 

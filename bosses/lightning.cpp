@@ -50,7 +50,7 @@ void BoltMove(const BoltRow& r) {
     if (j.active != 0) StepAlongAngle(j);
     // Joint 0 decides for the whole bolt, tested after its own step of this call.
     if (OutOf(BoltField, t[0].x, t[0].y) || BulletClear == 1) Park(j);
-    HitsShip(j, CommonBox);
+    TouchesShip(j.x, j.y, Shot20Box);
   }
 }
 

@@ -37,7 +37,7 @@ void LineMove(AimedShot (&table)[N]) {
         BulletClear == 1) {
       Park(s);
     }
-    HitsShip(s, CommonBox);  // the shot flies on
+    TouchesShip(s.x, s.y, Shot20Box);  // the shot flies on
   }
 }
 
@@ -91,14 +91,7 @@ void Boss1MuzzleMove(int) {
       Park(s);
     }
     // A muzzle shot that meets the ship is used up.
-    if (PlayerAlive != 0) {
-      const float dx = s.x - PlayerX;
-      const float dy = s.y - PlayerY;
-      if (dx >= CommonBox.xl && dx <= CommonBox.xh && dy >= CommonBox.yl && dy <= CommonBox.yh) {
-        Park(s);
-        PlayerAlive = 0;
-      }
-    }
+    if (TouchesShip(s.x, s.y, Shot20Box)) Park(s);
   }
 }
 

@@ -6,11 +6,10 @@
 // attack schedule.
 #include "bosses/boss_families.h"
 #include "bosses/boss_weapons.h"
-#include "world/score.h"
+#include "world/contact.h"
 
 namespace {
 
-using bossmissile::IntBox;
 
 struct LoopRow {
   MissileSlot* table;  // 13
@@ -23,7 +22,7 @@ constexpr int LoopX = 130;
 constexpr int LoopStep = 10;
 constexpr float LoopClockRate = 110.0f;  // clock units per second
 constexpr float LoopClockEnd = 251.0f;   // the path starts again from here
-constexpr IntBox LoopBox{10, 37, -44, 44};
+constexpr ContactBoxInt LoopBox{10, 37, -44, 44};
 
 void LoopFire(const LoopRow& r, int k) {
   MissileSlot& m = r.table[k];
@@ -65,7 +64,7 @@ void LoopMove(const LoopRow& r) {
     LoopStepOnPath(m, m.pathTimer, r.ySign);
     if (m.pathTimer >= LoopClockEnd) m.pathTimer = 0.0f;
     if (m.x <= bossmissile::LeftGone) m.active = 0;
-    bossmissile::HitsShip(m.x, m.y, LoopBox);
+    MissileStrike(m.x, m.y, LoopBox);
   }
 }
 

@@ -4,7 +4,7 @@
 // 2,000 points from the score on every frame it lies on the ship.
 #include "bosses/boss_families.h"
 #include "bosses/boss_weapons.h"
-#include "world/score.h"
+#include "world/contact.h"
 
 namespace bossmissile {
 
@@ -31,16 +31,6 @@ void Fire(const Family& f, int k) {
   }
 }
 
-bool HitsShip(int x, int y, const IntBox& box) {
-  if (PlayerAlive == 0) return false;
-  const int dx = x - static_cast<int>(PlayerX);
-  const int dy = y - static_cast<int>(PlayerY);
-  if (dx < box.xl || dx > box.xh || dy < box.yl || dy > box.yh) return false;
-  PlayerAlive = 0;
-  AddScore(Penalty);
-  return true;
-}
-
 void Move(const Family& f) {
   for (int i = 0; i < Slots; ++i) {
     for (int l = 0; l < f.laneCount; ++l) {
@@ -51,7 +41,7 @@ void Move(const Family& f) {
       m.y += lane.dir * m.stepY;
       if (m.x <= LeftGone) m.active = 0;
       // Also tested in the pass that freed the missile, where it lies.
-      HitsShip(m.x, m.y, f.box);
+      MissileStrike(m.x, m.y, f.box);
     }
   }
 }
@@ -72,16 +62,15 @@ void Draw(const Family& f) {
 namespace {
 
 using bossmissile::Family;
-using bossmissile::IntBox;
 
 constexpr int TrioX = 170;
 constexpr int TrioStep = 20;
 constexpr int Fall = 1;
 constexpr int Rise = -1;
 // Bosses 1 and 2.
-constexpr IntBox BoxA{10, 40, -60, 50};
+constexpr ContactBoxInt BoxA{10, 40, -60, 50};
 // Boss 3: the point (ship + 30, ship + 30) inside the missile's 60-pixel square.
-constexpr IntBox BoxB{-30, 30, -30, 30};
+constexpr ContactBoxInt BoxB{-30, 30, -30, 30};
 
 // A trio's lanes: straight, falling, rising.
 const Family Boss1Missiles{&Boss1State, TrioX, TrioStep, 3,

@@ -100,7 +100,7 @@ void PairMove(const PairRow& r) {
       Park(s);
       continue;
     }
-    HitsShip(s, r.box);
+    TouchesShip(s.x, s.y, r.box);
   }
 }
 
@@ -164,7 +164,7 @@ void TrioMove(const TrioRow& r) {
       Park(s);
       continue;
     }
-    HitsShip(s, r.box);
+    TouchesShip(s.x, s.y, r.box);
   }
 }
 
@@ -195,10 +195,10 @@ const PairRow Boss1PairsB{Boss1PairsBTable, &Boss1State, PairMotion::Spreads, {1
                           130.0f, 150, PairTicksA, 250.0f, Box0To20, &PairPicture,
                           {{80, 0, 120, 40}, {160, 0, 200, 40}}};
 const PairRow Boss1PairsC{Boss1PairsCTable, &Boss1State, PairMotion::Falls, {110.0f, 310.0f},
-                          170.0f, 140, PairTicksB, 200.0f, CommonBox, &ShotPicture,
+                          170.0f, 140, PairTicksB, 200.0f, Shot20Box, &ShotPicture,
                           {ShotCell, ShotCell}};
 const PairRow Boss1PairsD{Boss1PairsDTable, &Boss1State, PairMotion::Falls, {75.0f, 345.0f},
-                          150.0f, 140, PairTicksB, 200.0f, CommonBox, &ShotPicture,
+                          150.0f, 140, PairTicksB, 200.0f, Shot20Box, &ShotPicture,
                           {ShotCell, ShotCell}};
 const PairRow Boss2PairsA{Boss2PairsATable, &Boss2State, PairMotion::Falls, {60.0f, 340.0f},
                           180.0f, 140, PairTicksB, 200.0f, BoxWide, &PairPicture,
@@ -219,10 +219,10 @@ constexpr std::array<int, 10> TrioTicks1{60, 120, 180, 240, 300, 360, 420, 480, 
 constexpr std::array<int, 10> TrioTicks2{20, 40, 60, 80, 100, 140, 160, 180, 200, 220};
 
 const TrioRow Boss1TriosA{Boss1TriosATable, &Boss1State, 90.0f, 800, TrioTicks1, 120.0f,
-                          {10.0f, 20.0f, 30.0f}, CommonBox, &ShotPicture,
+                          {10.0f, 20.0f, 30.0f}, Shot20Box, &ShotPicture,
                           {ShotCell, ShotCell, ShotCell}};
 const TrioRow Boss1TriosB{Boss1TriosBTable, &Boss1State, 330.0f, 800, TrioTicks1, 120.0f,
-                          {-10.0f, -20.0f, -30.0f}, CommonBox, &ShotPicture,
+                          {-10.0f, -20.0f, -30.0f}, Shot20Box, &ShotPicture,
                           {ShotCell, ShotCell, ShotCell}};
 const TrioRow Boss2TriosA{Boss2TriosATable, &Boss2State, 80.0f, 230, TrioTicks2, 190.0f,
                           {10.0f, 35.0f, 55.0f}, Box0To20, &PairPicture,

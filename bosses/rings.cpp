@@ -43,7 +43,7 @@ void RingLaunch(Slot (&table)[N], const RingRow& r, void (*fire)(int)) {
 
 template <class Slot, size_t N>
 void RingMove(Slot (&table)[N], const RingRow& r) {
-  MoveAimed(table, r.limits, CommonBox);
+  MoveAimed(table, r.limits, Shot20Box);
 }
 
 template <class Slot, size_t N>

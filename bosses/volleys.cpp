@@ -90,7 +90,7 @@ void VolleyMove(const VolleyRow& r) {
       Park(s);
       continue;
     }
-    HitsShip(s, CommonBox);
+    TouchesShip(s.x, s.y, Shot20Box);
   }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/elSound.h"
 #include "engine/elSystem.h"
 #include "engine/random.h"
+#include "world/contact.h"
 #include "world/pictures.h"
 #include "world/screen.h"
 #include "world/sounds.h"
@@ -56,12 +57,8 @@ void BeamDraw(BeamState& b) {
   b.length += BeamGrowth;
   if (b.length >= BeamMaxLength) b.length = BeamMaxLength;
   elDraw::Put(b.x, b.y, Blzs12Picture, 0, 0, b.length, 20);
-  const float dx = static_cast<float>(b.x) - PlayerX;
-  const float dy = static_cast<float>(b.y) - PlayerY;
-  if (PlayerAlive != 0 && static_cast<float>(30 - b.length) <= dx && dx <= 60.0f &&
-      -24.0f <= dy && dy <= 54.0f) {
-    PlayerAlive = 0;  // the beam flies on
-  }
+  const ContactBox box{static_cast<float>(30 - b.length), 60.0f, -24.0f, 54.0f};
+  TouchesShip(static_cast<float>(b.x), static_cast<float>(b.y), box);  // the beam flies on
 }
 
 // ---------------------------------------------------------------- ships
@@ -238,11 +235,7 @@ void BombMove(const BeamShipKind& kind) {
       b.x = -500.0f;
       b.y = 2550.0f;
     }
-    const float dx = b.x - PlayerX;
-    const float dy = b.y - PlayerY;
-    if (PlayerAlive != 0 && dx >= 10.0f && dx <= 30.0f && dy >= 20.0f && dy <= 30.0f) {
-      PlayerAlive = 0;
-    }
+    TouchesShip(b.x, b.y, Shot20Box);
   }
 }
 

@@ -8,27 +8,17 @@
 #include "enemies/large_enemies.h"
 #include "engine/elDraw.h"
 #include "engine/elSystem.h"
+#include "world/contact.h"
 #include "world/pictures.h"
-#include "world/score.h"
 #include "world/screen.h"
 #include "world/state.h"
 
 namespace {
 
 constexpr int MissileSlots = 13;
-constexpr int MissilePenalty = -2000;
-
-// The ship box of the missiles, on the missile's top-left corner and the truncated ship.
-bool MissileTouches(int32_t x, int32_t y, int yAbove) {
-  const int px = static_cast<int>(PlayerX);
-  const int py = static_cast<int>(PlayerY);
-  return PlayerAlive != 0 && px + 10 <= x && x <= px + 37 && py - yAbove <= y && y <= py + 44;
-}
-
-void MissileHitsShip() {
-  PlayerAlive = 0;
-  AddScore(MissilePenalty);
-}
+// The ship boxes of the escort missiles and the loop missiles.
+constexpr ContactBoxInt EscortBox{10, 37, -24, 44};
+constexpr ContactBoxInt LoopBox{10, 37, -44, 44};
 
 // Counts a launcher's counter; fires slot k on the call that brings it to 4k (k = 1..12),
 // and starts again after 48. Slot 0 is never armed.
@@ -117,7 +107,7 @@ void MoveEscort(EscortMissile& m, int direction, int retireX) {
   m.x -= m.step;
   m.y += direction * m.drift;
   if (m.x <= retireX) m.active = 0;  // retired where it is
-  if (MissileTouches(m.x, m.y, 24)) MissileHitsShip();
+  MissileStrike(m.x, m.y, EscortBox);
 }
 
 void TrioMove(const EscortTrio& trio) {
@@ -207,7 +197,7 @@ void LoopMove(const LoopMissile& kind) {
     }
     if (m.pathTimer >= kind.restartAt) m.pathTimer = 0.0f;
     if (kind.retires(m)) m.active = 0;  // retired where it is, and still tested below
-    if (MissileTouches(m.x, m.y, 44)) MissileHitsShip();
+    MissileStrike(m.x, m.y, LoopBox);
   }
 }
 
@@ -288,11 +278,7 @@ void CarrierBombMove() {
       b.x = -500.0f;
       b.y = 2550.0f;
     }
-    const float dx = b.x - PlayerX;
-    const float dy = b.y - PlayerY;
-    if (PlayerAlive != 0 && dx >= 10.0f && dx <= 30.0f && dy >= 20.0f && dy <= 30.0f) {
-      PlayerAlive = 0;  // no points taken; the bomb flies on
-    }
+    TouchesShip(b.x, b.y, Shot20Box);  // no points taken; the bomb flies on
   }
 }
 

@@ -15,6 +15,7 @@
 #include "engine/elSound.h"
 #include "engine/elSystem.h"
 #include "engine/random.h"
+#include "world/contact.h"
 #include "world/sounds.h"
 #include "world/state.h"
 
@@ -219,21 +220,6 @@ struct ShotBounds {
 };
 constexpr float Open = std::numeric_limits<float>::infinity();
 
-// The box around the ship's corner a shot's corner must lie in to hit it, bounds included.
-struct ContactBox {
-  float x0, x1, y0, y1;
-};
-constexpr ContactBox Contact16{14.0f, 30.0f, 24.0f, 30.0f};  // 16x16 shots
-constexpr ContactBox Contact20{10.0f, 30.0f, 20.0f, 30.0f};  // 20x20 shots
-
-// Sets PlayerAlive to 0 when the shot lies on the ship; the shot flies on.
-inline void TouchShip(float x, float y, const ContactBox& box) {
-  if (PlayerAlive == 0) return;
-  const float dx = x - PlayerX;
-  const float dy = y - PlayerY;
-  if (box.x0 <= dx && dx <= box.x1 && box.y0 <= dy && dy <= box.y1) PlayerAlive = 0;
-}
-
 constexpr float Pi = 3.14159265358979f;
 
 // The flight direction towards (aimDx, aimDy): pi/2 straight down, turned half round into
@@ -340,7 +326,7 @@ void ShotAfterStep(Shot& s, const ShotLook& look) {
       (look.bulletClear && BulletClear == 1)) {
     Free(s);
   }
-  TouchShip(s.x, s.y, look.contact);
+  TouchesShip(s.x, s.y, look.contact);
 }
 
 template <size_t N>

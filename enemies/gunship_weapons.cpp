@@ -7,6 +7,7 @@
 #include "enemies/gunships.h"
 #include "engine/elDraw.h"
 #include "engine/elSystem.h"
+#include "world/contact.h"
 #include "world/pictures.h"
 #include "world/screen.h"
 #include "world/state.h"
@@ -18,6 +19,9 @@ constexpr float ParkY = 2550.0f;
 constexpr float Pi = std::numbers::pi_v<float>;
 
 constexpr float Bottom() { return static_cast<float>(screen::PlayBottom); }
+
+// The ship box of the 40x40 pair cells.
+constexpr ContactBox PairContact{0.0f, 20.0f, 0.0f, 20.0f};
 
 template <class Shot>
 void Park(Shot& s) {
@@ -108,11 +112,7 @@ void VolleyMove(const VolleyGroup& g) {
     if (s.x > 800.0f || s.x < -16.0f || s.y > Bottom() || s.y < -16.0f || BulletClear == 1) {
       Park(s);
     }
-    if (PlayerAlive != 0) {
-      const float dx = s.x - PlayerX;
-      const float dy = s.y - PlayerY;
-      if (dx >= 14.0f && dx <= 30.0f && dy >= 24.0f && dy <= 30.0f) PlayerAlive = 0;
-    }
+    TouchesShip(s.x, s.y, Shot16Box);
   }
 }
 
@@ -184,11 +184,7 @@ void PairMove(const PairGroup& g) {
     }
     s.y += g.fall * FrameTime;
     if (s.y > Bottom() || BulletClear == 1) Park(s);
-    if (PlayerAlive != 0) {
-      const float dx = s.x - PlayerX;
-      const float dy = s.y - PlayerY;
-      if (dx >= 0.0f && dx <= 20.0f && dy >= 0.0f && dy <= 20.0f) PlayerAlive = 0;
-    }
+    TouchesShip(s.x, s.y, PairContact);
   }
 }
 
@@ -246,13 +242,8 @@ void LaserDraw(const LaserKind& k) {
   b.length += LaserGrowth;
   if (b.length >= LaserMaxLength) b.length = LaserMaxLength;
   elDraw::Put(b.x, b.y, Lz1Picture, 0, 0, b.length, 20);
-  if (PlayerAlive != 0) {
-    const float dx = static_cast<float>(b.x) - PlayerX;
-    const float dy = static_cast<float>(b.y) - PlayerY;
-    if (dx >= static_cast<float>(30 - b.length) && dx <= 60.0f && dy >= -14.0f && dy <= 54.0f) {
-      PlayerAlive = 0;
-    }
-  }
+  const ContactBox box{static_cast<float>(30 - b.length), 60.0f, -14.0f, 54.0f};
+  TouchesShip(static_cast<float>(b.x), static_cast<float>(b.y), box);
 }
 
 }  // namespace
@@ -332,11 +323,7 @@ void Zak51DShot1Move() {
     s.vy = 140.0f;
     s.y += s.vy * FrameTime;
     if (s.y > Bottom() || BulletClear == 1) Park(s);
-    if (PlayerAlive != 0) {
-      const float dx = s.x - PlayerX;
-      const float dy = s.y - PlayerY;
-      if (dx >= 10.0f && dx <= 30.0f && dy >= 20.0f && dy <= 30.0f) PlayerAlive = 0;
-    }
+    TouchesShip(s.x, s.y, Shot20Box);
   }
 }
 

@@ -49,8 +49,7 @@ bool ArmedWithBoost() { return DifficultyBoost == 1; }
 
 // The volleys: 20x20 shots of the 7-cell strip, freed at the narrow field's edges in both
 // builds.
-constexpr wave::AimedShotRow VolleyField{20.0f, NarrowRight, NarrowBottom, 10.0f, 30.0f, 20.0f,
-                                         30.0f};
+constexpr wave::AimedShotRow VolleyField{20.0f, NarrowRight, NarrowBottom, Shot20Box};
 constexpr VolleyRow HookTopShot1{0, 40.0f, 50.0f, {230, 270, 310, 350}, 7, &Val201Picture,
                                  VolleyField};
 constexpr VolleyRow HookTopShot2{1, 40.0f, 50.0f, {200, 230, 260, 290, 340}, 7, &Val201Picture,

@@ -149,14 +149,14 @@ struct FallRow {
   float startDx, startDy;  // from the enemy's top-left corner
   float vx;                // drift magnitude, px/s
   Drift drift;
-  float boxY0;             // top of the ship's hit box, y - PlayerY
+  ContactBox contact;      // the ship box (world/contact.h)
 };
 
-constexpr FallRow Shot1{37.0f, 40.0f, 0.0f, Drift::None, 24.0f};
-constexpr FallRow Shot2{37.0f, 44.0f, 20.0f, Drift::Left, 24.0f};
-constexpr FallRow Shot3{37.0f, 44.0f, 20.0f, Drift::Right, 24.0f};
-constexpr FallRow Shot4{37.0f, 30.0f, 40.0f, Drift::Left, 24.0f};
-constexpr FallRow Shot5{42.0f, 30.0f, 40.0f, Drift::Right, 20.0f};
+constexpr FallRow Shot1{37.0f, 40.0f, 0.0f, Drift::None, Shot16Box};
+constexpr FallRow Shot2{37.0f, 44.0f, 20.0f, Drift::Left, Shot16Box};
+constexpr FallRow Shot3{37.0f, 44.0f, 20.0f, Drift::Right, Shot16Box};
+constexpr FallRow Shot4{37.0f, 30.0f, 40.0f, Drift::Left, Shot16Box};
+constexpr FallRow Shot5{42.0f, 30.0f, 40.0f, Drift::Right, {14.0f, 30.0f, 20.0f, 30.0f}};
 
 // Shot i is armed from enemy i, whatever that enemy's state.
 template <class Record, size_t N>
@@ -186,11 +186,7 @@ void FallMove(PlainShot (&shots)[N], const FallRow& row) {
       s.x = wave::ParkX;
       s.y = wave::ParkY;
     }
-    if (PlayerAlive != 0) {
-      const float dx = s.x - PlayerX;
-      const float dy = s.y - PlayerY;
-      if (dx >= 14.0f && dx <= 30.0f && dy >= row.boxY0 && dy <= 30.0f) PlayerAlive = 0;
-    }
+    TouchesShip(s.x, s.y, row.contact);
   }
 }
 

@@ -163,8 +163,8 @@ constexpr enemy::ShotBounds AimedBounds{-16.0f, 800.0f, -16.0f,
                                         static_cast<float>(screen::PlayBottom)};
 constexpr enemy::ShotBounds Zak8ShotBounds{-16.0f, Open, -Open,
                                            static_cast<float>(screen::PlayBottom)};
-constexpr enemy::ShotLook AimedLook{&Val1624Picture, 16, 24, AimedBounds, enemy::Contact16};
-constexpr enemy::ShotLook Zak8ShotLook{&Val13Picture, 16, 0, Zak8ShotBounds, enemy::Contact16};
+constexpr enemy::ShotLook AimedLook{&Val1624Picture, 16, 24, AimedBounds, Shot16Box};
+constexpr enemy::ShotLook Zak8ShotLook{&Val13Picture, 16, 0, Zak8ShotBounds, Shot16Box};
 
 constexpr enemy::AimedGroup Zak7Shot{32.0f, 22.0f, 100, 100, 22.0f, AimedLook};
 constexpr enemy::AimedGroup SteererShot{20.0f, 17.0f, 100, 100, 22.0f, AimedLook};

@@ -101,13 +101,7 @@ void MoveAimedShots(AimedShot* shots, int count, const AimedShotRow& row) {
       s.x = ParkX;
       s.y = ParkY;
     }
-    if (PlayerAlive != 0) {
-      const float dx = s.x - PlayerX;
-      const float dy = s.y - PlayerY;
-      if (dx >= row.boxX0 && dx <= row.boxX1 && dy >= row.boxY0 && dy <= row.boxY1) {
-        PlayerAlive = 0;
-      }
-    }
+    TouchesShip(s.x, s.y, row.contact);
   }
 }
 

@@ -8,6 +8,7 @@
 
 #include "enemies/enemies.h"
 #include "enemies/enemy_template.h"  // park position, aiming rule, the lock-on sight's picture
+#include "world/contact.h"
 
 // Releases of one slot and fire routines, called only from inside their kind.
 void Zak4ASpawnOne(int k);
@@ -137,7 +138,7 @@ struct AimedShotRow {
   float size;                    // shots are freed once x + size < 0 or y + size < 0
   float right;                   // ... or x > right
   float bottom;                  // ... or y > bottom
-  float boxX0, boxX1, boxY0, boxY1;  // contact: x - PlayerX and y - PlayerY within these
+  ContactBox contact;            // the ship box (world/contact.h)
 };
 
 // Moves the active shots along their angles, frees shots outside the field or all of them

@@ -46,7 +46,7 @@ bool AlwaysArmed() { return true; }
 bool ArmedWhenHarder() { return DifficultyLevel == 2 || DifficultyBoost == 1; }
 
 // The shots: 16x16, freed at the wide field's edges, hurting the ship in a 16x6 box.
-constexpr wave::AimedShotRow ShotField{16.0f, 800.0f, FieldBottom, 14.0f, 30.0f, 24.0f, 30.0f};
+constexpr wave::AimedShotRow ShotField{16.0f, 800.0f, FieldBottom, Shot16Box};
 
 void Zak12SpawnOne(EnemyRecord48 (&table)[wave::Slots], const Zak12Row& row, int k) {
   if (k < 0 || k >= wave::Slots) return;

@@ -39,7 +39,7 @@ constexpr float FieldBottom = static_cast<float>(screen::PlayBottom);
 
 // The volleys: 20x20 shots of the 24-cell strip, freed at the wide field's edges, hurting the
 // ship in a 20x10 box.
-constexpr wave::AimedShotRow VolleyField{20.0f, 800.0f, FieldBottom, 10.0f, 30.0f, 20.0f, 30.0f};
+constexpr wave::AimedShotRow VolleyField{20.0f, 800.0f, FieldBottom, Shot20Box};
 constexpr VolleyRow Zak4AShot1{0, 50.0f, 50.0f, {260, 280, 300, 320}, 24, &Val2024Picture,
                                VolleyField};
 constexpr VolleyRow Zak4AShot2{1, 50.0f, 50.0f, {260, 280, 300, 320, 340}, 24, &Val2024Picture,
