@@ -13,18 +13,17 @@
 namespace {
 
 std::vector<std::unique_ptr<platform::SoundBuffer>> MakeVoices(int count, uint32_t rate, uint16_t channels) {
-  platform::WaveFormat f{1, channels, rate, rate * 2u * channels, uint16_t(2 * channels), 16};
+  platform::PcmFormat f{1, channels, rate, rate * 2u * channels, uint16_t(2 * channels), 16};
   std::vector<std::unique_ptr<platform::SoundBuffer>> voices;
-  uint32_t bytes = rate * f.blockAlign;  // one second, played looping
+  uint32_t bytes = rate * f.frameBytes;  // one second, played looping
   for (int i = 0; i < count; i++) {
-    auto b = platform::CreateSoundBuffer(f, bytes);
-    platform::LockedRegion r;
-    b->Lock(0, bytes, r);
-    for (uint32_t j = 0; j < r.firstBytes; j++) r.first[j] = uint8_t(j * 7 + i);
-    b->Unlock(r);
+    auto b = platform::MakeSoundBuffer(f, bytes);
+    std::vector<uint8_t> samples(bytes);
+    for (uint32_t j = 0; j < bytes; j++) samples[j] = uint8_t(j * 7 + i);
+    b->Write(0, samples.data(), bytes);
     b->SetVolume(-600);
     b->SetPan((i % 5 - 2) * 1000);
-    b->SetCurrentPosition((i * 1237u % rate) * f.blockAlign);
+    b->SetPosition((i * 1237u % rate) * f.frameBytes);
     b->Play(true);
     voices.push_back(std::move(b));
   }

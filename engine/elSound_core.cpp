@@ -44,9 +44,9 @@ void ForSetterMixes(SoundObject& o, int mix, F&& apply) {
 }
 
 void ApplyFrequency(SoundObject& o, int m, int64_t hz, bool clamp) {
-  if (clamp) hz = std::clamp<int64_t>(hz, platform::kFrequencyMin, platform::kFrequencyMax);
+  if (clamp) hz = std::clamp<int64_t>(hz, platform::kRateMin, platform::kRateMax);
   o.frequency[m] = uint32_t(std::max<int64_t>(hz, 0));
-  o.buffers[m]->SetFrequency(o.frequency[m]);
+  o.buffers[m]->SetRate(o.frequency[m]);
 }
 
 void ApplyPan(SoundObject& o, int m, int64_t pan, bool clamp) {
@@ -66,7 +66,7 @@ void StartMix(int handle, SoundObject& o, int mix, bool looping) {
   platform::SoundBuffer* b = BufferOf(o, mix);
   if (!b) return;
   b->Stop();
-  b->SetCurrentPosition(0);
+  b->SetPosition(0);
   if (o.stream.dataLength != 0) {
     ResetStream(handle);
     b->Play(true);
@@ -207,11 +207,11 @@ void Restore() {
 
 namespace {
 
-platform::WaveFormat FormatOf(const std::vector<uint8_t>& block) {
+platform::PcmFormat FormatOf(const std::vector<uint8_t>& block) {
   auto u16 = [&](size_t i) { return uint16_t(block[i] | block[i + 1] << 8); };
   auto u32 = [&](size_t i) { return uint32_t(u16(i)) | uint32_t(u16(i + 2)) << 16; };
   if (block.size() < 16) return {};
-  return platform::WaveFormat{u16(0), u16(2), u32(4), u32(8), u16(12), u16(14)};
+  return platform::PcmFormat{u16(0), u16(2), u32(4), u32(8), u16(12), u16(14)};
 }
 
 }  // namespace
@@ -223,30 +223,25 @@ bool BuildMixes(const char* title, int mixes, const std::vector<uint8_t>& format
   o.mixCount = std::abs(mixes);
   o.echoState = mixes > 1 ? 0 : -1;
   if (!SoundReloading) o.nextMix = 0;
-  platform::WaveFormat wf = FormatOf(format);
+  platform::PcmFormat wf = FormatOf(format);
   for (int m = 0; m < o.mixCount; m++) {
-    auto buffer = platform::CreateSoundBuffer(wf, bytes);
+    auto buffer = platform::MakeSoundBuffer(wf, bytes);
     if (!buffer) {
       ReleaseBuffers(o);
       if (!SoundReloading) o.mixCount = 1, o.echoState = -1;
       elSystem::Error(title, "サウンドバッファが生成できません", 0);
       return false;
     }
-    platform::LockedRegion r;
-    if (buffer->Lock(0, bytes, r)) {
-      std::copy_n(samples.data(), r.firstBytes, r.first);
-      if (r.second) std::copy_n(samples.data() + r.firstBytes, r.secondBytes, r.second);
-      buffer->Unlock(r);
-    }
+    buffer->Write(0, samples.data(), bytes);
     o.buffers[m] = std::move(buffer);
     if (!SoundReloading) {
-      o.frequency[m] = o.buffers[m]->GetFrequency();
+      o.frequency[m] = o.buffers[m]->Rate();
       o.defaultFrequency = o.frequency[m];
       o.volume[m] = 0;
       o.pan[m] = 0;
     } else {
       o.buffers[m]->SetVolume(o.volume[m]);
-      o.buffers[m]->SetFrequency(o.frequency[m]);
+      o.buffers[m]->SetRate(o.frequency[m]);
       o.buffers[m]->SetPan(o.pan[m]);
     }
   }
@@ -322,7 +317,7 @@ void Stop(int handle, int mix) {
   auto stop = [&](int m) {
     if (platform::SoundBuffer* b = BufferOf(*o, m)) {
       b->Stop();
-      b->SetCurrentPosition(0);
+      b->SetPosition(0);
     }
   };
   if (mix >= 0) {
@@ -340,10 +335,10 @@ void Pause(int handle, int mix) {
     platform::SoundBuffer* b = BufferOf(*o, m);
     if (!b) return;
     if (b->IsPlaying()) {
-      o->pausePosition[m] = b->GetCurrentPosition();
+      o->pausePosition[m] = b->Position();
       b->Stop();
     } else {
-      b->SetCurrentPosition(o->pausePosition[m]);
+      b->SetPosition(o->pausePosition[m]);
       b->Play(o->looping == 1);
     }
   };
@@ -425,12 +420,12 @@ uint32_t GetPosition(int handle) {
   SoundObject* o = ObjectOf(handle);
   if (!o) return 0;
   platform::SoundBuffer* b = BufferOf(*o, 0);
-  return b ? b->GetCurrentPosition() : 0;
+  return b ? b->Position() : 0;
 }
 
 void PlaySync(const std::string& file) {
   Release();
-  platform::PlaySoundSync(file);
+  platform::PlayWaveFile(file);
   Restore();
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/audio.h"
+#include "platform/riff.h"
 
 // Sound objects with their mixes, playback, WAV reading and the output format; the sound
 // pack and its streams.

@@ -94,17 +94,11 @@ SoundObject* StreamOf(int handle) {
 
 // Copies bytes into the ring at `at`, wrapping at its end; zeros when data is null.
 void WriteRing(platform::SoundBuffer& b, uint32_t at, const uint8_t* data, uint32_t n) {
-  platform::LockedRegion r;
-  if (n == 0 || !b.Lock(at, n, r)) return;
-  if (data) {
-    std::memcpy(r.first, data, r.firstBytes);
-    if (r.second) std::memcpy(r.second, data + r.firstBytes, r.secondBytes);
-  } else {
-    uint8_t silence = b.Format().bitsPerSample == 8 ? 0x80 : 0;
-    std::memset(r.first, silence, r.firstBytes);
-    if (r.second) std::memset(r.second, silence, r.secondBytes);
-  }
-  b.Unlock(r);
+  if (n == 0) return;
+  if (data)
+    b.Write(at, data, n);
+  else
+    b.WriteSilence(at, n);
 }
 
 uint32_t AvgBytesOf(const std::vector<uint8_t>& format) {
@@ -210,10 +204,10 @@ int LoadStream(const std::string& name, int loopOffset) {
   }
   SoundObject& o = SoundObjects[SoundIndex];
   for (auto& b : o.buffers) b.reset();
-  auto wf = platform::WaveFormat{uint16_t(format[0] | format[1] << 8), uint16_t(format[2] | format[3] << 8),
+  auto wf = platform::PcmFormat{uint16_t(format[0] | format[1] << 8), uint16_t(format[2] | format[3] << 8),
                                  uint32_t(format[4] | format[5] << 8 | format[6] << 16 | uint32_t(format[7]) << 24),
                                  avg, uint16_t(format[12] | format[13] << 8), uint16_t(format[14] | format[15] << 8)};
-  auto buffer = platform::CreateSoundBuffer(wf, s.ringSize);
+  auto buffer = platform::MakeSoundBuffer(wf, s.ringSize);
   if (!buffer) {
     elSystem::Error(kTitle, "サウンドバッファが生成できません", 0);
     return -1;
@@ -224,13 +218,13 @@ int LoadStream(const std::string& name, int loopOffset) {
   WriteRing(*buffer, 0, half.data(), s.halfSize);
   o.buffers[0] = std::move(buffer);
   if (!SoundReloading) {
-    o.frequency[0] = o.buffers[0]->GetFrequency();
+    o.frequency[0] = o.buffers[0]->Rate();
     o.defaultFrequency = o.frequency[0];
     o.volume[0] = 0;
     o.pan[0] = 0;
   } else {
     o.buffers[0]->SetVolume(o.volume[0]);
-    o.buffers[0]->SetFrequency(o.frequency[0]);
+    o.buffers[0]->SetRate(o.frequency[0]);
     o.buffers[0]->SetPan(o.pan[0]);
   }
   o.stream = s;
@@ -276,7 +270,7 @@ int Streaming() {
     if (!o || !o->buffers[0]->IsPlaying()) continue;
     StreamRecord& s = o->stream;
     platform::SoundBuffer& b = *o->buffers[0];
-    uint32_t cur = b.GetCurrentPosition();
+    uint32_t cur = b.Position();
     bool fill;
     if (s.wrapMark == -1)
       fill = !(s.lastCursor <= cur && cur < s.fillStart);

@@ -28,8 +28,8 @@ int ReadWave(platform::RiffReader& file, std::vector<uint8_t>& format, uint32_t&
   RiffReader::Chunk form, fmt, data;
   file.Seek(0);
   // The first chunk must be the form "RIFF" of type "WAVE".
-  if (!file.Descend(form, nullptr, RiffReader::Id("RIFF"), RiffReader::Id("WAVE"))) return fail();
-  if (!file.Descend(fmt, &form, RiffReader::Id("fmt ")) || fmt.size < 16) return fail();
+  if (!file.EnterChunk(form, nullptr, RiffReader::Id("RIFF"), RiffReader::Id("WAVE"))) return fail();
+  if (!file.EnterChunk(fmt, &form, RiffReader::Id("fmt ")) || fmt.size < 16) return fail();
   uint8_t head[16];
   if (file.Read(head, 16) != 16) return fail();
   uint16_t tag = uint16_t(head[0] | head[1] << 8);
@@ -47,9 +47,9 @@ int ReadWave(platform::RiffReader& file, std::vector<uint8_t>& format, uint32_t&
   format[17] = uint8_t(extra >> 8);
   if (extra > 0 && file.Read(format.data() + 18, extra) != extra) return fail();
   formatSize = 18 + uint32_t(extra);
-  if (!file.Ascend(fmt)) return fail();
+  if (!file.LeaveChunk(fmt)) return fail();
   // "data" may stand before or after "fmt ": search from the form's first chunk.
-  if (!file.Seek(form.dataOffset) || !file.Descend(data, &form, RiffReader::Id("data"))) return fail();
+  if (!file.Seek(form.dataOffset) || !file.EnterChunk(data, &form, RiffReader::Id("data"))) return fail();
   samples.resize(data.size);
   if (data.size > 0 && file.Read(samples.data(), data.size) != data.size) return fail();
   sampleSize = data.size;
@@ -73,14 +73,14 @@ int SelectFormat(int channels, int rate, int bits) {
     }
   }
   uint32_t hz = rate == 8 ? 8000 : rate == 11 ? 11025 : rate == 22 ? 22050 : rate == 44 ? 44100 : uint32_t(rate);
-  platform::WaveFormat f;
-  f.formatTag = 1;
+  platform::PcmFormat f;
+  f.encoding = 1;
   f.channels = uint16_t(channels);
-  f.samplesPerSec = hz;
-  f.bitsPerSample = uint16_t(bits);
-  f.blockAlign = uint16_t(channels * (bits / 8));
-  f.avgBytesPerSec = uint32_t(f.blockAlign) * hz;
-  if (!platform::SetPrimaryFormat(f)) {
+  f.rate = hz;
+  f.bits = uint16_t(bits);
+  f.frameBytes = uint16_t(channels * (bits / 8));
+  f.bytesPerSecond = uint32_t(f.frameBytes) * hz;
+  if (!platform::SetOutputFormat(f)) {
     elSystem::Error("elSound::SelectFormat", "再生フォーマットを変更できません", 0);
     return 0;
   }

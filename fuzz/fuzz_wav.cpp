@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "engine/elSound.h"
-#include "platform/audio.h"
+#include "platform/mixer.h"
+#include "platform/riff.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   platform::RiffReader file(std::vector<uint8_t>(data, data + size));
@@ -14,9 +15,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (elSound::ReadWave(file, format, formatSize, samples, sampleSize) == 0) {
     if (format.size() != formatSize || samples.size() != sampleSize || formatSize < 18 || sampleSize > size)
       __builtin_trap();
-    platform::WaveFormat f{uint16_t(format[0] | format[1] << 8), uint16_t(format[2] | format[3] << 8), 0, 0,
-                           uint16_t(format[12] | format[13] << 8), uint16_t(format[14] | format[15] << 8)};
-    f.samplesPerSec = uint32_t(format[4] | format[5] << 8 | format[6] << 16) | uint32_t(format[7]) << 24;
+    platform::PcmFormat f{uint16_t(format[0] | format[1] << 8), uint16_t(format[2] | format[3] << 8), 0, 0,
+                          uint16_t(format[12] | format[13] << 8), uint16_t(format[14] | format[15] << 8)};
+    f.rate = uint32_t(format[4] | format[5] << 8 | format[6] << 16) | uint32_t(format[7]) << 24;
     (void)platform::CanPlayFormat(f);
   }
   return 0;

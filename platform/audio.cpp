@@ -1,629 +1,110 @@
-// The mixer: sound buffers as voices, the SDL output device, the null device that renders
-// offline, recording of the output, the synchronous play and the alert tone.
+// The sound output's own part, the same on every backend: opening and closing the device
+// the backend brought, the output format, the recording tap, the synchronous play of a WAV
+// file and the alert tone.
 #include "platform/audio.h"
 
-#include <SDL.h>
-
 #include <algorithm>
-#include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <fstream>
-#include <mutex>
-#include <thread>
+#include <vector>
 
-#include "platform/msgbox.h"
-#include "platform/platform.h"
+#include "platform/backend.h"
+#include "platform/riff.h"
+#include "platform/wav_recorder.h"
 
 namespace platform {
-
-// Frames over which a cut sound fades out, a started one fades in and a gain change glides:
-// about 1.5 ms, short enough to keep an attack sharp, long enough not to click.
-constexpr int kRampFrames = 64;
-// The music sits under the effects: FluidSynth renders near full scale.
-constexpr float kMusicGain = 0.5f;
-constexpr int kBlockFrames = 512;
-
-struct SoundBuffer::Voice {
-  WaveFormat format;
-  uint32_t size = 0;             // bytes
-  uint32_t frames = 0;           // whole frames
-  int channels = 1;
-  std::vector<uint8_t> raw;      // the bytes as written
-  std::vector<float> pcm;        // frames + 1 guard frame, interleaved, -1..1
-
-  // Set by the game's thread under the lock, read by the mixer under it.
-  bool playing = false;
-  bool looping = false;
-  uint64_t pos = 0;    // 32.32 fixed point, in source frames
-  uint64_t step = 0;   // 32.32 source frames per output frame
-  uint32_t frequency = 0;
-  int32_t volume = 0;
-  int32_t pan = 0;
-  float targetL = 1.0f, targetR = 1.0f;
-  // Owned by the mixer (touched by the game's thread only under the lock).
-  float gainL = 0.0f, gainR = 0.0f;
-  int rampLeft = 0;
-  // The fading tail of a sound that was cut while it played.
-  int tailLeft = 0;
-  uint64_t tailPos = 0;
-  uint64_t tailStep = 0;
-  float tailL = 0.0f, tailR = 0.0f;
-  bool tailLooping = false;
-};
-
 namespace {
 
-std::mutex gMixMutex;     // voices and their fields
-std::mutex gMusicMutex;   // the music source; held while it renders
-std::vector<SoundBuffer::Voice*> gVoices;
-MusicSource* gMusic = nullptr;
-
-enum class Device { None, Null, Sdl };
-Device gDevice = Device::None;
-SDL_AudioDeviceID gSdlDevice = 0;
-bool gSdlAudioStarted = false;
+bool gOpen = false;
 bool gDeviceMissing = false;
-WaveFormat gPrimary{1, 2, kMixRate, kMixRate * 4, 4, 16};
-
-// Recording of the output.
-std::mutex gRecordMutex;
-std::filesystem::path gRecordPath;
-std::vector<int16_t> gRecorded;
-constexpr size_t kRecordLimit = size_t(kMixRate) * 2 * 600;  // ten minutes
+const PcmFormat kDefaultOutput{1, 2, kMixRate, kMixRate * 4, 4, 16};
+PcmFormat gOutput = kDefaultOutput;
 
 int gAlerts = 0;
 std::unique_ptr<SoundBuffer> gAlertTone;
 
-float GainOf(int32_t hundredthsDb) {
-  if (hundredthsDb <= kVolumeMin) return 0.0f;
-  if (hundredthsDb >= 0) return 1.0f;
-  return static_cast<float>(std::pow(10.0, hundredthsDb / 2000.0));
-}
-
-void UpdateTargets(SoundBuffer::Voice& v) {
-  float g = GainOf(v.volume);
-  v.targetL = g * (v.pan > 0 ? GainOf(-v.pan) : 1.0f);
-  v.targetR = g * (v.pan < 0 ? GainOf(v.pan) : 1.0f);
-  v.rampLeft = kRampFrames;
-}
-
-uint64_t StepOf(uint32_t hz) { return (uint64_t(hz) << 32) / uint64_t(kMixRate); }
-
-// Mixes n output frames of one run of a voice (no end inside the run) into out.
-template <int CH, bool INTERP>
-void MixRun(const float* __restrict pcm, uint64_t pos, uint64_t step, float* __restrict out, int n,
-            float gl, float gr, float dl, float dr) {
-  if (dl == 0.0f && dr == 0.0f) {
-    if constexpr (!INTERP) {
-      const float* __restrict s = pcm + (pos >> 32) * CH;
-      for (int i = 0; i < n; i++) {
-        if constexpr (CH == 1) {
-          out[2 * i] += s[i] * gl;
-          out[2 * i + 1] += s[i] * gr;
-        } else {
-          out[2 * i] += s[2 * i] * gl;
-          out[2 * i + 1] += s[2 * i + 1] * gr;
-        }
-      }
-    } else {
-      for (int i = 0; i < n; i++, pos += step) {
-        const float* s = pcm + (pos >> 32) * CH;
-        float f = float(uint32_t(pos)) * (1.0f / 4294967296.0f);
-        if constexpr (CH == 1) {
-          float v = s[0] + (s[1] - s[0]) * f;
-          out[2 * i] += v * gl;
-          out[2 * i + 1] += v * gr;
-        } else {
-          out[2 * i] += (s[0] + (s[2] - s[0]) * f) * gl;
-          out[2 * i + 1] += (s[1] + (s[3] - s[1]) * f) * gr;
-        }
-      }
-    }
-    return;
-  }
-  for (int i = 0; i < n; i++, pos += step) {
-    const float* s = pcm + (pos >> 32) * CH;
-    float f = INTERP ? float(uint32_t(pos)) * (1.0f / 4294967296.0f) : 0.0f;
-    float l, r;
-    if constexpr (CH == 1) {
-      l = r = INTERP ? s[0] + (s[1] - s[0]) * f : s[0];
-    } else {
-      l = INTERP ? s[0] + (s[2] - s[0]) * f : s[0];
-      r = INTERP ? s[1] + (s[3] - s[1]) * f : s[1];
-    }
-    out[2 * i] += l * gl;
-    out[2 * i + 1] += r * gr;
-    gl += dl;
-    gr += dr;
-  }
-}
-
-void MixSpan(const SoundBuffer::Voice& v, uint64_t pos, uint64_t step, float* out, int n, float gl,
-             float gr, float dl, float dr) {
-  bool interp = step != (uint64_t(1) << 32) || uint32_t(pos) != 0;
-  if (v.channels == 1) {
-    interp ? MixRun<1, true>(v.pcm.data(), pos, step, out, n, gl, gr, dl, dr)
-           : MixRun<1, false>(v.pcm.data(), pos, step, out, n, gl, gr, dl, dr);
-  } else {
-    interp ? MixRun<2, true>(v.pcm.data(), pos, step, out, n, gl, gr, dl, dr)
-           : MixRun<2, false>(v.pcm.data(), pos, step, out, n, gl, gr, dl, dr);
-  }
-}
-
-// Output frames from pos until the voice passes its end (at least 1).
-int FramesToEnd(uint64_t pos, uint64_t step, uint32_t frames, int limit) {
-  uint64_t end = uint64_t(frames) << 32;
-  if (pos >= end) return 0;
-  uint64_t n = (end - pos + step - 1) / step;
-  return n < uint64_t(limit) ? int(n) : limit;
-}
-
-// Plays a stretch of one position: a voice's tail or its main sound. Returns false when
-// the sound ended (not looping) within the n frames. Gains glide per frame while rampLeft.
-bool MixPosition(const SoundBuffer::Voice& v, uint64_t& pos, uint64_t step, bool looping, float* out,
-                 int n, float& gl, float& gr, float targetL, float targetR, int& rampLeft) {
-  int done = 0;
-  while (done < n) {
-    int run = FramesToEnd(pos, step, v.frames, n - done);
-    if (run == 0) {
-      if (!looping || v.frames == 0) return false;
-      pos -= uint64_t(v.frames) << 32;
-      if (pos >= uint64_t(v.frames) << 32) pos %= uint64_t(v.frames) << 32;
-      continue;
-    }
-    bool silent = gl == 0.0f && gr == 0.0f && targetL == 0.0f && targetR == 0.0f;
-    if (rampLeft > 0) {
-      int r = std::min(run, rampLeft);
-      float dl = (targetL - gl) / float(rampLeft), dr = (targetR - gr) / float(rampLeft);
-      if (!silent) MixSpan(v, pos, step, out + 2 * done, r, gl, gr, dl, dr);
-      rampLeft -= r;
-      if (rampLeft == 0) {
-        gl = targetL;
-        gr = targetR;
-      } else {
-        gl += dl * float(r);
-        gr += dr * float(r);
-      }
-      run = r;
-    } else if (!silent) {
-      MixSpan(v, pos, step, out + 2 * done, run, gl, gr, 0.0f, 0.0f);
-    }
-    pos += step * uint64_t(run);
-    done += run;
-  }
-  return true;
-}
-
-void MixVoice(SoundBuffer::Voice& v, float* out, int frames) {
-  if (v.tailLeft > 0) {
-    int n = std::min(frames, v.tailLeft);
-    int ramp = v.tailLeft;
-    float l = v.tailL, r = v.tailR;
-    MixPosition(v, v.tailPos, v.tailStep, v.tailLooping, out, n, l, r, 0.0f, 0.0f, ramp);
-    v.tailL = l;
-    v.tailR = r;
-    v.tailLeft -= n;
-  }
-  if (!v.playing) return;
-  if (!MixPosition(v, v.pos, v.step, v.looping, out, frames, v.gainL, v.gainR, v.targetL,
-                   v.targetR, v.rampLeft)) {
-    v.playing = false;
-    v.pos = 0;
-  }
-}
-
-// Mixes every voice into out (zeroed here); the caller holds gMixMutex.
-void MixAllLocked(float* out, int frames) {
-  for (SoundBuffer::Voice* v : gVoices)
-    if (v->playing || v->tailLeft > 0) MixVoice(*v, out, frames);
-}
-
-void AddMusic(float* mix, int frames) {
-  std::lock_guard<std::mutex> lock(gMusicMutex);
-  if (!gMusic) return;
-  int16_t music[kBlockFrames * 2];
-  for (int done = 0; done < frames;) {
-    int n = std::min(frames - done, kBlockFrames);
-    std::memset(music, 0, sizeof(int16_t) * 2 * size_t(n));
-    gMusic->Render(music, n, kMixRate);
-    for (int i = 0; i < 2 * n; i++) mix[2 * done + i] += music[i] * (kMusicGain / 32768.0f);
-    done += n;
-  }
-}
-
-void Record(const int16_t* samples, int frames) {
-  std::lock_guard<std::mutex> lock(gRecordMutex);
-  if (gRecordPath.empty() || gRecorded.size() >= kRecordLimit) return;
-  gRecorded.insert(gRecorded.end(), samples, samples + 2 * size_t(frames));
-}
-
-void WriteLe(std::ofstream& f, uint32_t v, int bytes) {
-  for (int i = 0; i < bytes; i++) f.put(char((v >> (8 * i)) & 0xFF));
-}
-
-// Writes the recording so far to its file; `stop` also ends the recording.
-void FinishRecording(bool stop) {
-  std::lock_guard<std::mutex> lock(gRecordMutex);
-  if (gRecordPath.empty()) return;
-  std::ofstream f(gRecordPath, std::ios::binary | std::ios::trunc);
-  if (f) {
-    uint32_t data = uint32_t(gRecorded.size() * 2);
-    f.write("RIFF", 4);
-    WriteLe(f, 36 + data, 4);
-    f.write("WAVEfmt ", 8);
-    WriteLe(f, 16, 4);
-    WriteLe(f, 1, 2);
-    WriteLe(f, 2, 2);
-    WriteLe(f, kMixRate, 4);
-    WriteLe(f, kMixRate * 4, 4);
-    WriteLe(f, 4, 2);
-    WriteLe(f, 16, 2);
-    f.write("data", 4);
-    WriteLe(f, data, 4);
-    for (int16_t s : gRecorded) WriteLe(f, uint16_t(s), 2);
-  }
-  if (stop) {
-    gRecorded.clear();
-    gRecordPath.clear();
-  }
-}
-
-// Many sounds started together can add up past full scale. Rather than clip them into a
-// harsh square, the whole mix is turned down at once and comes back over a tenth of a
-// second; a mix that stays within full scale passes untouched.
-float gLimiterGain = 1.0f;  // audio thread only
-
-void Limit(float* mix, int frames) {
-  constexpr float kCeiling = 0.98f;
-  constexpr float kRelease = 1.0f / (0.1f * kMixRate);
-  for (int i = 0; i < frames; i++) {
-    float peak = std::max(std::fabs(mix[2 * i]), std::fabs(mix[2 * i + 1]));
-    float target = peak * gLimiterGain > kCeiling ? kCeiling / peak : 1.0f;
-    if (target < gLimiterGain) {
-      gLimiterGain = target;
-    } else {
-      gLimiterGain = std::min(1.0f, gLimiterGain + (1.0f - gLimiterGain) * kRelease * 8.0f);
-    }
-    mix[2 * i] *= gLimiterGain;
-    mix[2 * i + 1] *= gLimiterGain;
-  }
-}
-
-// A whole block of output: effects, music, conversion, recording.
-void RenderBlock(int16_t* out, int frames) {
-  float mix[kBlockFrames * 2];
-  for (int done = 0; done < frames;) {
-    int n = std::min(frames - done, kBlockFrames);
-    std::fill(mix, mix + 2 * n, 0.0f);
-    {
-      std::lock_guard<std::mutex> lock(gMixMutex);
-      MixAllLocked(mix, n);
-    }
-    AddMusic(mix, n);
-    Limit(mix, n);
-    int16_t* o = out + 2 * done;
-    for (int i = 0; i < 2 * n; i++) {
-      float s = mix[i] * 32767.0f;
-      s = s > 32767.0f ? 32767.0f : (s < -32768.0f ? -32768.0f : s);
-      o[i] = int16_t(std::lrint(s));
-    }
-    Record(o, n);
-    done += n;
-  }
-}
-
-void SdlCallback(void*, Uint8* stream, int len) {
-  RenderBlock(reinterpret_cast<int16_t*>(stream), len / 4);
-}
-
-struct RecordingFinisher {
-  ~RecordingFinisher() { FinishRecording(true); }
-} gRecordingFinisher;
-
-float SampleOf(const WaveFormat& f, const uint8_t* p) {
-  if (f.bitsPerSample == 8) return (float(p[0]) - 128.0f) * (1.0f / 128.0f);
-  return float(int16_t(uint16_t(p[0] | (p[1] << 8)))) * (1.0f / 32768.0f);
-}
-
-// Converts the bytes [from, to) of the raw samples into the float mirror.
-void Convert(SoundBuffer::Voice& v, uint32_t from, uint32_t to) {
-  uint32_t align = v.format.blockAlign;
-  uint32_t bytesPer = v.format.bitsPerSample / 8;
-  uint32_t first = from / align, last = std::min((to + align - 1) / align, v.frames);
-  for (uint32_t fr = first; fr < last; fr++)
-    for (int c = 0; c < v.channels; c++)
-      v.pcm[size_t(fr) * v.channels + c] = SampleOf(v.format, &v.raw[size_t(fr) * align + c * bytesPer]);
-}
-
-void SetGuard(SoundBuffer::Voice& v) {
-  for (int c = 0; c < v.channels; c++)
-    v.pcm[size_t(v.frames) * v.channels + c] = (v.looping && v.frames > 0) ? v.pcm[c] : 0.0f;
-}
-
-// Starts the tail of a voice that is cut while it sounds. Caller holds gMixMutex.
-void CutLocked(SoundBuffer::Voice& v) {
-  if (!v.playing) return;
-  v.tailLeft = kRampFrames;
-  v.tailPos = v.pos;
-  v.tailStep = v.step;
-  v.tailL = v.gainL;
-  v.tailR = v.gainR;
-  v.tailLooping = v.looping;
-}
+AudioDevice& Device() { return *Installed().audio; }
 
 }  // namespace
 
-// ---- music ----
-
-void SetMusicSource(MusicSource* source) {
-  std::lock_guard<std::mutex> lock(gMusicMutex);
-  gMusic = source;
+void PullAudioOutput(int16_t* out, int frames) {
+  MixOutput(out, frames);
+  CaptureWavFrames(out, frames);
 }
 
-// ---- backend hooks ----
+bool OpenAudioDevice() {
+  if (gOpen) return true;
+  if (gDeviceMissing || !Device().Open()) return false;
+  gOpen = true;
+  gOutput = kDefaultOutput;
+  ResetMixOutput();
+  if (const char* rec = std::getenv("TVX_AUDIO_RECORD"); rec && *rec && !WavRecording())
+    StartWavRecording(rec);
+  return true;
+}
 
-void InitAudio() {}
+void CloseAudioDevice() {
+  if (gOpen) Device().Close();
+  gOpen = false;
+  FinishWavRecording(false);
+}
 
 void ShutdownAudio() {
   gAlertTone.reset();
   CloseAudioDevice();
 }
 
-// ---- device ----
-
-bool OpenAudioDevice() {
-  if (gDevice != Device::None) return true;
-  if (gDeviceMissing) return false;
-  if (IsHeadless()) {
-    gDevice = Device::Null;
-  } else {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    SDL_AudioSpec want{}, have{};
-    want.freq = kMixRate;
-    want.format = AUDIO_S16SYS;
-    want.channels = kMixChannels;
-    want.samples = kBlockFrames;
-    want.callback = SdlCallback;
-    gSdlDevice = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-    if (gSdlDevice == 0) {
-      SDL_QuitSubSystem(SDL_INIT_AUDIO);
-      return false;
-    }
-    gSdlAudioStarted = true;
-    gDevice = Device::Sdl;
-  }
-  gPrimary = WaveFormat{1, 2, kMixRate, kMixRate * 4, 4, 16};
-  gLimiterGain = 1.0f;
-  if (const char* rec = std::getenv("TVX_AUDIO_RECORD"); rec && *rec) {
-    std::lock_guard<std::mutex> lock(gRecordMutex);
-    if (gRecordPath.empty()) gRecordPath = rec;
-  }
-  if (gDevice == Device::Sdl) SDL_PauseAudioDevice(gSdlDevice, 0);
-  return true;
-}
-
-void CloseAudioDevice() {
-  if (gDevice == Device::Sdl) {
-    SDL_CloseAudioDevice(gSdlDevice);  // waits for the callback to return
-    gSdlDevice = 0;
-  }
-  if (gSdlAudioStarted) {
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    gSdlAudioStarted = false;
-  }
-  gDevice = Device::None;
-  FinishRecording(false);
-}
-
-bool AudioDeviceOpen() { return gDevice != Device::None; }
+bool AudioDeviceOpen() { return gOpen; }
 void SetAudioDeviceMissing(bool missing) { gDeviceMissing = missing; }
 
-bool CanPlayFormat(const WaveFormat& f) {
-  if (f.formatTag != 1) return false;
-  if (f.channels != 1 && f.channels != 2) return false;
-  if (f.bitsPerSample != 8 && f.bitsPerSample != 16) return false;
-  if (f.blockAlign != f.channels * f.bitsPerSample / 8) return false;
-  return f.samplesPerSec >= kFrequencyMin && f.samplesPerSec <= kFrequencyMax;
-}
-
-bool SetPrimaryFormat(const WaveFormat& format) {
+bool SetOutputFormat(const PcmFormat& format) {
   if (!AudioDeviceOpen() || !CanPlayFormat(format)) return false;
-  gPrimary = format;
+  gOutput = format;
   return true;
 }
 
-WaveFormat PrimaryFormat() { return gPrimary; }
+PcmFormat OutputFormat() { return gOutput; }
 
-// ---- buffers ----
-
-std::unique_ptr<SoundBuffer> CreateSoundBuffer(const WaveFormat& format, uint32_t bytes) {
-  if (!AudioDeviceOpen() || !CanPlayFormat(format) || bytes == 0) return nullptr;
-  auto* v = new SoundBuffer::Voice;
-  v->format = format;
-  v->size = bytes;
-  v->channels = format.channels;
-  v->frames = bytes / format.blockAlign;
-  v->raw.assign(bytes, format.bitsPerSample == 8 ? 0x80 : 0);
-  v->pcm.assign(size_t(v->frames + 1) * v->channels, 0.0f);
-  v->frequency = format.samplesPerSec;
-  v->step = StepOf(v->frequency);
-  UpdateTargets(*v);
-  v->rampLeft = 0;
-  v->gainL = v->targetL;
-  v->gainR = v->targetR;
-  {
-    std::lock_guard<std::mutex> lock(gMixMutex);
-    gVoices.push_back(v);
-  }
-  return std::unique_ptr<SoundBuffer>(new SoundBuffer(v));
+std::unique_ptr<SoundBuffer> MakeSoundBuffer(const PcmFormat& format, uint32_t bytes) {
+  if (!AudioDeviceOpen()) return nullptr;
+  return AddVoice(format, bytes);
 }
-
-SoundBuffer::~SoundBuffer() {
-  {
-    std::lock_guard<std::mutex> lock(gMixMutex);
-    auto it = std::find(gVoices.begin(), gVoices.end(), voice_);
-    if (it != gVoices.end()) {
-      *it = gVoices.back();
-      gVoices.pop_back();
-    }
-  }
-  delete voice_;
-}
-
-bool SoundBuffer::Lock(uint32_t offset, uint32_t bytes, LockedRegion& region) {
-  region = LockedRegion{};
-  Voice& v = *voice_;
-  if (offset >= v.size || bytes > v.size) return false;
-  region.first = v.raw.data() + offset;
-  region.firstBytes = std::min(bytes, v.size - offset);
-  if (region.firstBytes < bytes) {
-    region.second = v.raw.data();
-    region.secondBytes = bytes - region.firstBytes;
-  }
-  return true;
-}
-
-void SoundBuffer::Unlock(const LockedRegion& region) {
-  Voice& v = *voice_;
-  if (region.first) {
-    uint32_t from = uint32_t(region.first - v.raw.data());
-    Convert(v, from, from + region.firstBytes);
-  }
-  if (region.second) Convert(v, 0, region.secondBytes);
-  std::lock_guard<std::mutex> lock(gMixMutex);
-  SetGuard(v);
-}
-
-void SoundBuffer::Play(bool looping) {
-  std::lock_guard<std::mutex> lock(gMixMutex);
-  Voice& v = *voice_;
-  if (v.looping != looping) {
-    v.looping = looping;
-    SetGuard(v);
-  }
-  if (v.playing) return;
-  v.playing = true;
-  v.gainL = v.gainR = 0.0f;  // fade in
-  v.rampLeft = kRampFrames;
-}
-
-void SoundBuffer::Stop() {
-  std::lock_guard<std::mutex> lock(gMixMutex);
-  CutLocked(*voice_);
-  voice_->playing = false;
-}
-
-bool SoundBuffer::IsPlaying() const {
-  std::lock_guard<std::mutex> lock(gMixMutex);
-  return voice_->playing;
-}
-
-uint32_t SoundBuffer::GetCurrentPosition() const {
-  std::lock_guard<std::mutex> lock(gMixMutex);
-  uint64_t frame = std::min<uint64_t>(voice_->pos >> 32, voice_->frames);
-  return uint32_t(frame * voice_->format.blockAlign);
-}
-
-void SoundBuffer::SetCurrentPosition(uint32_t bytes) {
-  std::lock_guard<std::mutex> lock(gMixMutex);
-  Voice& v = *voice_;
-  uint64_t frame = std::min<uint64_t>(bytes / v.format.blockAlign, v.frames);
-  if (v.playing && (v.pos >> 32) != frame) {
-    CutLocked(v);
-    v.gainL = v.gainR = 0.0f;
-    v.rampLeft = kRampFrames;
-  }
-  v.pos = frame << 32;
-}
-
-uint32_t SoundBuffer::GetFrequency() const {
-  std::lock_guard<std::mutex> lock(gMixMutex);
-  return voice_->frequency;
-}
-
-void SoundBuffer::SetFrequency(uint32_t hz) {
-  hz = std::clamp(hz, kFrequencyMin, kFrequencyMax);
-  std::lock_guard<std::mutex> lock(gMixMutex);
-  voice_->frequency = hz;
-  voice_->step = StepOf(hz);
-}
-
-int32_t SoundBuffer::GetVolume() const {
-  std::lock_guard<std::mutex> lock(gMixMutex);
-  return voice_->volume;
-}
-
-void SoundBuffer::SetVolume(int32_t v) {
-  std::lock_guard<std::mutex> lock(gMixMutex);
-  voice_->volume = std::clamp(v, kVolumeMin, kVolumeMax);
-  UpdateTargets(*voice_);
-}
-
-int32_t SoundBuffer::GetPan() const {
-  std::lock_guard<std::mutex> lock(gMixMutex);
-  return voice_->pan;
-}
-
-void SoundBuffer::SetPan(int32_t p) {
-  std::lock_guard<std::mutex> lock(gMixMutex);
-  voice_->pan = std::clamp(p, kPanLeft, kPanRight);
-  UpdateTargets(*voice_);
-}
-
-uint32_t SoundBuffer::Size() const { return voice_->size; }
-const WaveFormat& SoundBuffer::Format() const { return voice_->format; }
-
-// ---- offline rendering and recording ----
 
 bool RenderAudio(int16_t* out, int frames) {
-  if (gDevice != Device::Null || frames <= 0) return false;
-  RenderBlock(out, frames);
+  if (!gOpen || !Device().RendersOffline() || frames <= 0) return false;
+  PullAudioOutput(out, frames);
   return true;
 }
 
-void MixEffects(float* out, int frames) {
-  std::lock_guard<std::mutex> lock(gMixMutex);
-  for (int done = 0; done < frames;) {
-    int n = std::min(frames - done, kBlockFrames);
-    MixAllLocked(out + 2 * done, n);
-    done += n;
-  }
-}
-
-void SetAudioRecording(const std::filesystem::path& wavFile) {
-  FinishRecording(true);
-  std::lock_guard<std::mutex> lock(gRecordMutex);
-  gRecordPath = wavFile;
-}
+void SetAudioRecording(const std::filesystem::path& wavFile) { StartWavRecording(wavFile); }
 
 // ---- system sounds ----
 
 namespace {
 
 // The plain reading of a WAV file for the system play: "fmt " and "data" anywhere in the form.
-bool ReadPlainWave(const std::filesystem::path& path, WaveFormat& format, std::vector<uint8_t>& data) {
+bool ReadPlainWave(const std::filesystem::path& path, PcmFormat& format, std::vector<uint8_t>& data) {
   RiffReader file;
   RiffReader::Chunk form, fmt, chunk;
-  if (!file.Open(path) || !file.Descend(form, nullptr, RiffReader::Id("RIFF"), RiffReader::Id("WAVE")))
+  if (!file.Open(path) ||
+      !file.EnterChunk(form, nullptr, RiffReader::Id("RIFF"), RiffReader::Id("WAVE")))
     return false;
-  if (!file.Descend(fmt, &form, RiffReader::Id("fmt ")) || fmt.size < 16) return false;
+  if (!file.EnterChunk(fmt, &form, RiffReader::Id("fmt ")) || fmt.size < 16) return false;
   uint8_t b[16];
   if (file.Read(b, 16) != 16) return false;
   auto u16 = [&](int i) { return uint16_t(b[i] | b[i + 1] << 8); };
   auto u32 = [&](int i) { return uint32_t(u16(i)) | uint32_t(u16(i + 2)) << 16; };
-  format = WaveFormat{u16(0), u16(2), u32(4), u32(8), u16(12), u16(14)};
-  if (!file.Seek(form.dataOffset) || !file.Descend(chunk, &form, RiffReader::Id("data"))) return false;
+  format = PcmFormat{u16(0), u16(2), u32(4), u32(8), u16(12), u16(14)};
+  if (!file.Seek(form.dataOffset) || !file.EnterChunk(chunk, &form, RiffReader::Id("data")))
+    return false;
   data.resize(chunk.size);
   return file.Read(data.data(), chunk.size) == chunk.size;
 }
 
 }  // namespace
 
-bool PlaySoundSync(const std::filesystem::path& wavFile) {
-  WaveFormat format;
+bool PlayWaveFile(const std::filesystem::path& wavFile) {
+  PcmFormat format;
   std::vector<uint8_t> data;
   if (!ReadPlainWave(wavFile, format, data) || data.empty()) return false;
   bool opened = false;
@@ -632,24 +113,11 @@ bool PlaySoundSync(const std::filesystem::path& wavFile) {
     opened = true;
   }
   bool played = false;
-  if (auto buffer = CreateSoundBuffer(format, uint32_t(data.size()))) {
-    LockedRegion r;
-    if (buffer->Lock(0, uint32_t(data.size()), r)) {
-      std::memcpy(r.first, data.data(), r.firstBytes);
-      buffer->Unlock(r);
-    }
+  if (auto buffer = MakeSoundBuffer(format, uint32_t(data.size()))) {
+    buffer->Write(0, data.data(), uint32_t(data.size()));
     buffer->Play(false);
     played = true;
-    double seconds = double(data.size()) / format.blockAlign / format.samplesPerSec;
-    if (gDevice == Device::Null) {
-      int16_t block[kBlockFrames * 2];
-      long blocks = long(seconds * kMixRate / kBlockFrames) + 2;
-      for (long i = 0; i < blocks && buffer->IsPlaying(); i++) RenderBlock(block, kBlockFrames);
-    } else {
-      auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds + 1.0);
-      while (buffer->IsPlaying() && std::chrono::steady_clock::now() < until)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    Device().PlayOut(*buffer, double(data.size()) / format.frameBytes / format.rate);
   }
   if (opened) CloseAudioDevice();
   return played;
@@ -658,27 +126,25 @@ bool PlaySoundSync(const std::filesystem::path& wavFile) {
 void PlayAlert() {
   gAlerts++;
   if (!AudioDeviceOpen()) {
-    Beep();
+    Device().Bell();
     return;
   }
   if (!gAlertTone) {
     // 150 ms of 880 Hz at 22050 Hz mono, shaped so that it starts and ends softly.
     constexpr uint32_t kRate = 22050, kFrames = kRate * 150 / 1000;
-    gAlertTone = CreateSoundBuffer(WaveFormat{1, 1, kRate, kRate * 2, 2, 16}, kFrames * 2);
+    gAlertTone = MakeSoundBuffer(PcmFormat{1, 1, kRate, kRate * 2, 2, 16}, kFrames * 2);
     if (!gAlertTone) return;
-    LockedRegion r;
-    if (gAlertTone->Lock(0, kFrames * 2, r)) {
-      for (uint32_t i = 0; i < kFrames; i++) {
-        double env = std::min({1.0, i / 200.0, (kFrames - i) / 600.0});
-        auto s = int16_t(std::lrint(9000.0 * env * std::sin(2.0 * M_PI * 880.0 * i / kRate)));
-        r.first[2 * i] = uint8_t(uint16_t(s) & 0xFF);
-        r.first[2 * i + 1] = uint8_t(uint16_t(s) >> 8);
-      }
-      gAlertTone->Unlock(r);
+    std::vector<uint8_t> tone(kFrames * 2);
+    for (uint32_t i = 0; i < kFrames; i++) {
+      double env = std::min({1.0, i / 200.0, (kFrames - i) / 600.0});
+      auto s = int16_t(std::lrint(9000.0 * env * std::sin(2.0 * M_PI * 880.0 * i / kRate)));
+      tone[2 * i] = uint8_t(uint16_t(s) & 0xFF);
+      tone[2 * i + 1] = uint8_t(uint16_t(s) >> 8);
     }
+    gAlertTone->Write(0, tone.data(), uint32_t(tone.size()));
   }
   gAlertTone->Stop();
-  gAlertTone->SetCurrentPosition(0);
+  gAlertTone->SetPosition(0);
   gAlertTone->Play(false);
 }
 

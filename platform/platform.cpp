@@ -2,43 +2,56 @@
 
 #include <SDL.h>
 
-#include <memory>
-
 #include "platform/audio.h"
+#include "platform/backend.h"
 #include "platform/window.h"
 
 namespace platform {
-
-// Defined by the backends.
-std::unique_ptr<Window> MakeSdlWindow();
-
 namespace {
 
 Backend gBackend = Backend::Headless;
-std::unique_ptr<Window> gWindow;
+// Never destroyed at exit: a device thread may still be pulling from the mixer while the
+// process ends. Shutdown releases what it holds.
+Services* gServices = nullptr;
 bool gSdlStarted = false;
 
-}  // namespace
-
-void Init(Backend backend) {
-  Shutdown();
+void Install(Backend backend) {
   gBackend = backend;
-  InitAudio();
+  gServices = new Services;
+  Services& s = *gServices;
   if (backend == Backend::Sdl) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_EVENTS) == 0) gSdlStarted = true;
-    gWindow = MakeSdlWindow();
+    s.window = MakeSdlWindow();
+    s.audio = MakeSdlAudioDevice();
   } else {
-    gWindow = std::make_unique<HeadlessWindow>();
+    s.window = MakeHeadlessWindow();
+    s.audio = MakeHeadlessAudioDevice();
   }
 }
 
+}  // namespace
+
+Services::Services() = default;
+Services::~Services() = default;
+
+Services& Installed() {
+  if (!gServices) Install(Backend::Headless);
+  return *gServices;
+}
+
+void Init(Backend backend) {
+  Shutdown();
+  Install(backend);
+}
+
 void Shutdown() {
+  if (!gServices) return;
   ShutdownAudio();
-  if (gWindow) {
-    gWindow->Destroy();
-    gWindow.reset();
-  }
+  Services* s = gServices;
+  if (s->window) s->window->Destroy();
+  delete s;
+  gServices = nullptr;
   if (gSdlStarted) {
     SDL_Quit();
     gSdlStarted = false;
@@ -48,13 +61,11 @@ void Shutdown() {
 Backend CurrentBackend() { return gBackend; }
 bool IsHeadless() { return gBackend == Backend::Headless; }
 
-Window& GetWindow() {
-  if (!gWindow) gWindow = std::make_unique<HeadlessWindow>();
-  return *gWindow;
-}
+Window& GetWindow() { return *Installed().window; }
 
 HeadlessWindow* GetHeadlessWindow() {
-  return gBackend == Backend::Headless ? dynamic_cast<HeadlessWindow*>(gWindow.get()) : nullptr;
+  return gBackend == Backend::Headless ? dynamic_cast<HeadlessWindow*>(Installed().window.get())
+                                       : nullptr;
 }
 
 }  // namespace platform

@@ -1,16 +1,17 @@
 #pragma once
-// Chooses the implementation of every platform service: the real one on SDL2, or the
-// headless one that tests use (fake clock, scripted events, null audio device, recorded
-// message boxes).
+// Chooses the implementation of every platform service, once, at start-up: the real one on
+// SDL2 (platform/sdl/), or the headless one that tests use (platform/headless/: scripted
+// events, null audio device, recorded message boxes, scripted joysticks).
 
 namespace platform {
 
 enum class Backend { Sdl, Headless };
 
 // Selects the backend and installs its services. Call once, before anything else of the
-// platform is used. Calling it again switches the backend (tests do this).
+// platform is used (without it, the first use installs the headless services). Calling it
+// again replaces every service with a fresh one of the backend asked for (tests do this).
 void Init(Backend backend);
-// Releases what the backend holds (window, audio device). Safe to call more than once.
+// Releases what the services hold (window, audio device, music). Safe to call more than once.
 void Shutdown();
 Backend CurrentBackend();
 bool IsHeadless();

@@ -33,7 +33,7 @@ TEST_F(PlayTest, NegativeMixTakesTheNextMixInTurn) {
     elSound::Play(h, -1);
     EXPECT_EQ(elSound::SoundObjects[h].nextMix, expectedNext[i]);
     Render(441);
-    for (int m = 0; m < 3; m++) positions[i][m] = elSound::SoundObjects[h].buffers[m]->GetCurrentPosition();
+    for (int m = 0; m < 3; m++) positions[i][m] = elSound::SoundObjects[h].buffers[m]->Position();
   }
   // The fourth play restarted mix 0: it is now the youngest of the three.
   EXPECT_LT(positions[3][0], positions[3][2]);
@@ -135,7 +135,7 @@ TEST_F(PlayTest, SettersClampAndNameTheirMixes) {
   for (int m = 0; m < 3; m++) EXPECT_EQ(o.frequency[m], 100u);
   elSound::AddFrequency(h, 100000, 1);
   EXPECT_EQ(o.frequency[1], 100000u);
-  EXPECT_EQ(o.buffers[1]->GetFrequency(), 100000u);
+  EXPECT_EQ(o.buffers[1]->Rate(), 100000u);
   elSound::ResetFrequency(h, -1);
   for (int m = 0; m < 3; m++) EXPECT_EQ(o.frequency[m], 20000u);
   elSound::AddPan(h, 150, -2);  // -2: the next mix (0) alone
@@ -147,7 +147,7 @@ TEST_F(PlayTest, SettersClampAndNameTheirMixes) {
   elSound::AddVolume(h, 10, 2);
   EXPECT_EQ(o.volume[0], -300);
   EXPECT_EQ(o.volume[2], 0);
-  EXPECT_EQ(o.buffers[0]->GetVolume(), -300);
+  EXPECT_EQ(o.buffers[0]->Volume(), -300);
 }
 
 TEST_F(PlayTest, EchoSoundsEachRepeatQuieterThenGoesIdle) {
@@ -168,7 +168,7 @@ TEST_F(PlayTest, EchoSoundsEachRepeatQuieterThenGoesIdle) {
     EXPECT_EQ(o.echoState, s.echoState);
     if (s.mix >= 0) {
       EXPECT_EQ(o.volume[s.mix], s.volume);
-      EXPECT_EQ(o.buffers[s.mix]->GetCurrentPosition(), 0u);  // just restarted
+      EXPECT_EQ(o.buffers[s.mix]->Position(), 0u);  // just restarted
       EXPECT_TRUE(o.buffers[s.mix]->IsPlaying());
     }
   }
@@ -282,20 +282,20 @@ TEST_F(PlayTest, RestoreAndSelectFormatReloadIntoTheSameHandles) {
   elSound::Restore();
   auto& o = elSound::SoundObjects[h];
   EXPECT_EQ(o.nextMix, 1);
-  EXPECT_EQ(o.buffers[1]->GetVolume(), -600);
-  EXPECT_EQ(o.buffers[2]->GetFrequency(), 23050u);
+  EXPECT_EQ(o.buffers[1]->Volume(), -600);
+  EXPECT_EQ(o.buffers[2]->Rate(), 23050u);
   struct Case { int channels, rate, bits; uint32_t hz; uint16_t align; uint32_t avg; } cases[] = {
       {2, 44, 16, 44100, 4, 176400}, {1, 22, 8, 22050, 1, 22050}, {2, 48000, 16, 48000, 4, 192000},
       {1, 8, 16, 8000, 2, 16000},     {2, 11, 8, 11025, 2, 22050},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(elSound::SelectFormat(c.channels, c.rate, c.bits), 1);
-    platform::WaveFormat f = platform::PrimaryFormat();
-    EXPECT_EQ(f.samplesPerSec, c.hz);
-    EXPECT_EQ(f.blockAlign, c.align);
-    EXPECT_EQ(f.avgBytesPerSec, c.avg);
+    platform::PcmFormat f = platform::OutputFormat();
+    EXPECT_EQ(f.rate, c.hz);
+    EXPECT_EQ(f.frameBytes, c.align);
+    EXPECT_EQ(f.bytesPerSecond, c.avg);
   }
-  EXPECT_EQ(o.buffers[1]->GetVolume(), -600);
+  EXPECT_EQ(o.buffers[1]->Volume(), -600);
   elSound::Play(h, 0);
   EXPECT_GT(Peak(Render(500), 0), 0);
   EXPECT_EQ(elSound::SelectFormat(3, 44, 16), 0);

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "platform/backend.h"
 #include "platform/window.h"
 
 namespace platform {
@@ -49,5 +50,7 @@ void HeadlessWindow::Present(const uint16_t* pixels, int width, int height, int 
 void HeadlessWindow::Reset() {
   *this = HeadlessWindow();
 }
+
+std::unique_ptr<Window> MakeHeadlessWindow() { return std::make_unique<HeadlessWindow>(); }
 
 }  // namespace platform

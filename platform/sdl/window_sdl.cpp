@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/backend.h"
 #include "platform/window.h"
 
 namespace platform {

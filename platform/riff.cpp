@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <fstream>
 
-#include "platform/audio.h"
+#include "platform/riff.h"
 
 namespace platform {
 
@@ -31,7 +31,7 @@ bool RiffReader::Open(const std::filesystem::path& path) {
   return true;
 }
 
-bool RiffReader::Descend(Chunk& chunk, const Chunk* parent, uint32_t findId, uint32_t findForm) {
+bool RiffReader::EnterChunk(Chunk& chunk, const Chunk* parent, uint32_t findId, uint32_t findForm) {
   size_t limit = parent ? parent->end : bytes_.size();
   if (limit > bytes_.size()) return false;
   size_t at = pos_;
@@ -59,7 +59,7 @@ bool RiffReader::Descend(Chunk& chunk, const Chunk* parent, uint32_t findId, uin
   }
 }
 
-bool RiffReader::Ascend(const Chunk& chunk) {
+bool RiffReader::LeaveChunk(const Chunk& chunk) {
   if (chunk.end > bytes_.size()) return false;
   size_t next = chunk.end + (chunk.size & 1);
   pos_ = next > bytes_.size() ? bytes_.size() : next;  // a missing last pad byte is forgiven

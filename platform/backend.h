@@ -1,0 +1,31 @@
+#pragma once
+// Inside the platform layer only: the services of the backend that platform::Init chose, and
+// the makers of each backend's services (defined in platform/sdl/ and platform/headless/).
+#include <memory>
+
+namespace platform {
+
+class AudioDevice;
+class Window;
+
+struct Services {
+  Services();
+  ~Services();
+  std::unique_ptr<Window> window;
+  std::unique_ptr<AudioDevice> audio;
+};
+
+// The services installed by Init. Before Init, and after Shutdown, the first use installs
+// the headless ones.
+Services& Installed();
+
+std::unique_ptr<Window> MakeSdlWindow();
+std::unique_ptr<AudioDevice> MakeSdlAudioDevice();
+
+std::unique_ptr<Window> MakeHeadlessWindow();
+std::unique_ptr<AudioDevice> MakeHeadlessAudioDevice();
+
+// The sound output's own state, released before the device goes (platform/audio.cpp).
+void ShutdownAudio();
+
+}  // namespace platform
