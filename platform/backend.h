@@ -6,6 +6,7 @@
 namespace platform {
 
 class AudioDevice;
+class MusicPlayer;
 class Window;
 
 struct Services {
@@ -13,6 +14,7 @@ struct Services {
   ~Services();
   std::unique_ptr<Window> window;
   std::unique_ptr<AudioDevice> audio;
+  std::unique_ptr<MusicPlayer> music;
 };
 
 // The services installed by Init. Before Init, and after Shutdown, the first use installs
@@ -21,9 +23,11 @@ Services& Installed();
 
 std::unique_ptr<Window> MakeSdlWindow();
 std::unique_ptr<AudioDevice> MakeSdlAudioDevice();
+std::unique_ptr<MusicPlayer> MakeSdlMusicPlayer();
 
 std::unique_ptr<Window> MakeHeadlessWindow();
 std::unique_ptr<AudioDevice> MakeHeadlessAudioDevice();
+std::unique_ptr<MusicPlayer> MakeHeadlessMusicPlayer();
 
 // The sound output's own state, released before the device goes (platform/audio.cpp).
 void ShutdownAudio();

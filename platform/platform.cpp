@@ -4,6 +4,7 @@
 
 #include "platform/audio.h"
 #include "platform/backend.h"
+#include "platform/music.h"
 #include "platform/window.h"
 
 namespace platform {
@@ -24,9 +25,11 @@ void Install(Backend backend) {
     if (SDL_Init(SDL_INIT_EVENTS) == 0) gSdlStarted = true;
     s.window = MakeSdlWindow();
     s.audio = MakeSdlAudioDevice();
+    s.music = MakeSdlMusicPlayer();
   } else {
     s.window = MakeHeadlessWindow();
     s.audio = MakeHeadlessAudioDevice();
+    s.music = MakeHeadlessMusicPlayer();
   }
 }
 

@@ -16,7 +16,7 @@
 #include "game/player.h"
 #include "game/stage.h"
 #include "game/trace.h"
-#include "platform/music.h"
+#include "platform/headless/music_headless.h"
 #include "test_draw_support.h"
 
 using CallList = std::vector<std::string>;

@@ -12,8 +12,10 @@
 #include "engine/elSound.h"
 #include "engine/elSystem.h"
 #include "platform/files.h"
+#include "platform/headless/music_headless.h"
 #include "platform/music.h"
 #include "platform/platform.h"
+#include "platform/sdl/music_sdl.h"
 #include "platform/window.h"
 
 namespace {
@@ -81,7 +83,7 @@ protected:
     fs::remove_all(folder_);
   }
   std::string Open(const std::string& name) const {
-    return "open \"" + (folder_ / name).string() + "\" type sequencer alias midi";
+    return "open " + (folder_ / name).string();
   }
   // The window procedure's part: every waiting music end goes to the handler.
   void Dispatch() {
@@ -96,8 +98,8 @@ protected:
 
 TEST_F(MusicTest, PlayOpensSeeksAndPlaysWithNotify) {
   elSound::PlayMidi("MIDI/TVX1.MID", 1);
-  EXPECT_EQ(player_.log, (std::vector<std::string>{Open("MIDI/TVX1.MID"), "seek midi to start",
-                                                   "play midi notify"}));
+  EXPECT_EQ(player_.log, (std::vector<std::string>{Open("MIDI/TVX1.MID"), "seek to start",
+                                                   "play"}));
   EXPECT_EQ(elSound::MidiOpen, 1);
   EXPECT_EQ(elSound::MidiLoop, 1);
   EXPECT_EQ(elSound::MidiStatus(), "playing");
@@ -107,10 +109,10 @@ TEST_F(MusicTest, SecondPlayStopsAndClosesTheFirst) {
   elSound::PlayMidi("MIDI/TVX1.MID", 1);
   elSound::PlayMidi("MIDI/TVX2.MID", 0);
   EXPECT_EQ(player_.log,
-            (std::vector<std::string>{Open("MIDI/TVX1.MID"), "seek midi to start",
-                                      "play midi notify", "stop midi", "close midi",
-                                      Open("MIDI/TVX2.MID"), "seek midi to start",
-                                      "play midi notify"}));
+            (std::vector<std::string>{Open("MIDI/TVX1.MID"), "seek to start",
+                                      "play", "stop", "close",
+                                      Open("MIDI/TVX2.MID"), "seek to start",
+                                      "play"}));
   EXPECT_EQ(player_.file, folder_ / "MIDI" / "TVX2.MID");
   EXPECT_EQ(elSound::MidiLoop, 0);
 }
@@ -120,14 +122,14 @@ TEST_F(MusicTest, StopTwiceSendsTheCommandsOnce) {
   player_.log.clear();
   elSound::StopMidi();
   elSound::StopMidi();
-  EXPECT_EQ(player_.log, (std::vector<std::string>{"stop midi", "close midi"}));
+  EXPECT_EQ(player_.log, (std::vector<std::string>{"stop", "close"}));
   EXPECT_EQ(elSound::MidiOpen, 0);
   EXPECT_EQ(elSound::MidiStatus(), "");
 }
 
 TEST_F(MusicTest, CloseMidiSendsEvenWhenClosedAndKeepsTheFlag) {
   elSound::CloseMidi();
-  EXPECT_EQ(player_.log, (std::vector<std::string>{"stop midi", "close midi"}));
+  EXPECT_EQ(player_.log, (std::vector<std::string>{"stop", "close"}));
   EXPECT_EQ(elSound::MidiOpen, 0);
   elSound::PlayMidi("MIDI/TVX1.MID", 1);
   elSound::CloseMidi();
@@ -142,7 +144,7 @@ TEST_F(MusicTest, LoopingSongRestartsOnEachNaturalEnd) {
     player_.EndSong();
     EXPECT_EQ(elSound::MidiStatus(), "stopped");
     Dispatch();
-    EXPECT_EQ(player_.log, (std::vector<std::string>{"seek midi to start", "play midi notify"}));
+    EXPECT_EQ(player_.log, (std::vector<std::string>{"seek to start", "play"}));
     EXPECT_EQ(elSound::MidiStatus(), "playing");
     EXPECT_EQ(elSound::MidiEnded, 1);
   }
@@ -154,7 +156,7 @@ TEST_F(MusicTest, SongWithoutLoopClosesAtItsEnd) {
   player_.log.clear();
   player_.EndSong();
   Dispatch();
-  EXPECT_EQ(player_.log, (std::vector<std::string>{"stop midi", "close midi"}));
+  EXPECT_EQ(player_.log, (std::vector<std::string>{"stop", "close"}));
   EXPECT_EQ(elSound::MidiOpen, 0);
   EXPECT_EQ(elSound::MidiEnded, 1);
 }
@@ -185,8 +187,8 @@ TEST_F(MusicTest, OnlyANaturalEndWhileStoppedRestarts) {
     if (c.stillPlaying) player_.Play();
     player_.log.clear();
     elSound::MidiNotifyMessage(c.code);
-    const bool restarted = !player_.log.empty() && player_.log.back() == "play midi notify" &&
-                           player_.log.front() == "seek midi to start";
+    const bool restarted = !player_.log.empty() && player_.log.back() == "play" &&
+                           player_.log.front() == "seek to start";
     EXPECT_EQ(restarted, c.restarts);
     if (!c.restarts) {
       EXPECT_TRUE(player_.log.empty());
@@ -204,7 +206,7 @@ TEST_F(MusicTest, MissingFileLeavesTheStageSilent) {
   elSound::MidiNotifyMessage(platform::MusicEndNatural);
   player_.log.clear();
   elSound::StopMidi();
-  EXPECT_EQ(player_.log, (std::vector<std::string>{"stop midi", "close midi"}));
+  EXPECT_EQ(player_.log, (std::vector<std::string>{"stop", "close"}));
   EXPECT_EQ(elSound::MidiOpen, 0);
 }
 

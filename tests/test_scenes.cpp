@@ -215,7 +215,7 @@ TEST_F(SceneTest, EndingStartsItsMusicOnItsFirstFrameOnly) {
   EndingScene();
   ASSERT_EQ(CountOf(music.log, "open"), 1);
   EXPECT_NE(music.log[0].find("MIDI/TVXEND.MID"), std::string::npos) << music.log[0];
-  EXPECT_EQ(CountOf(music.log, "play midi"), 1);
+  EXPECT_EQ(CountOf(music.log, "play"), 1);
   SceneChanged = 0;
   for (int i = 0; i < 10; ++i) EndingScene();
   EXPECT_EQ(CountOf(music.log, "open"), 1);

@@ -16,7 +16,7 @@
 #include "game/player.h"
 #include "game/scenes.h"
 #include "game/stage.h"
-#include "platform/music.h"
+#include "platform/headless/music_headless.h"
 #include "test_draw_support.h"
 #include "weapons/powerup.h"
 #include "world/pictures.h"

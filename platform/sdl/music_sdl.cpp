@@ -1,0 +1,319 @@
+// The music player on FluidSynth: the MIDI file rendered into the mixer as its music source,
+// its end posted as an event when the last event of the song has played.
+#include "platform/sdl/music_sdl.h"
+
+#include <fluidsynth.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <mutex>
+
+#include "platform/audio.h"
+#include "platform/backend.h"
+
+namespace platform {
+
+std::vector<std::filesystem::path> SoundFontCandidates() {
+  std::vector<std::filesystem::path> list;
+  if (const char* env = std::getenv("TVX_SOUNDFONT"); env && *env) list.emplace_back(env);
+  const std::filesystem::path dir = "/usr/share/sounds/sf2";
+  for (const char* name : {"default-GM.sf2", "TimGM6mb.sf2", "FluidR3_GM.sf2"})
+    list.push_back(dir / name);
+  return list;
+}
+
+static std::filesystem::path FirstExisting(const std::vector<std::filesystem::path>& list) {
+  std::error_code ec;
+  for (const auto& p : list)
+    if (std::filesystem::is_regular_file(p, ec)) return p;
+  return {};
+}
+
+std::filesystem::path FindSoundFont() { return FirstExisting(SoundFontCandidates()); }
+
+namespace {
+
+// FluidSynth's own messages would flood stderr (and say nothing a player needs); we print
+// one line of our own where it matters.
+void QuietFluidLog(int, const char*, void*) {}
+
+void SilenceFluidLogs() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
+    fluid_set_log_function(level, QuietFluidLog, nullptr);
+}
+
+// Balance against the sound effects. At this gain the loudest of the game's songs peaks
+// just under full scale in FluidSynth's own output (no clipping); the mixer then takes the
+// music at half level, which puts it some 10 dB under the effects on average: the shots
+// and blasts stay on top and the music is still clearly heard between them.
+constexpr double kMusicGain = 0.75;
+
+}  // namespace
+
+// The song is over once its last event has been played: the sequencer's end, as the game
+// expects it (FluidSynth itself would wait for the last notes to die away, seconds later,
+// and a looping song would stall that long before it starts again).
+static bool SongOver(fluid_player_t* player) {
+  if (fluid_player_get_status(player) == FLUID_PLAYER_DONE) return true;
+  const int total = fluid_player_get_total_ticks(player);
+  return total > 0 && fluid_player_get_current_tick(player) >= total;
+}
+
+struct FluidMusicPlayer::Impl {
+  std::mutex mutex;  // guards everything below against the audio thread's Render
+  std::vector<std::filesystem::path> candidates = SoundFontCandidates();
+  bool synthTried = false;
+  fluid_settings_t* settings = nullptr;
+  fluid_synth_t* synth = nullptr;
+  int synthRate = kMixRate;
+  std::vector<char> song;       // the open file's bytes
+  bool open = false;
+  fluid_player_t* player = nullptr;
+  bool playing = false;
+  bool notifyPending = false;
+  bool ended = false;  // the song reached its end (and has not been started again)
+  int endEvents = 0;
+  bool attached = false;
+
+  ~Impl() {
+    if (player) delete_fluid_player(player);
+    if (synth) delete_fluid_synth(synth);
+    if (settings) delete_fluid_settings(settings);
+  }
+
+  // Made once, on the game's thread, before the synth is visible to Render.
+  void EnsureSynth() {
+    if (synthTried) return;
+    synthTried = true;
+    SilenceFluidLogs();
+    const std::filesystem::path font = FirstExisting(candidates);
+    if (font.empty()) {
+      std::fprintf(stderr, "music: no sound font found (looked in /usr/share/sounds/sf2/); "
+                           "the music stays silent\n");
+      return;
+    }
+    fluid_settings_t* s = new_fluid_settings();
+    if (!s) return;
+    fluid_settings_setnum(s, "synth.sample-rate", kMixRate);
+    fluid_settings_setnum(s, "synth.gain", kMusicGain);
+    fluid_settings_setint(s, "synth.reverb.active", 1);
+    fluid_settings_setnum(s, "synth.reverb.room-size", 0.45);
+    fluid_settings_setnum(s, "synth.reverb.damp", 0.3);
+    fluid_settings_setnum(s, "synth.reverb.width", 0.6);
+    fluid_settings_setnum(s, "synth.reverb.level", 0.35);
+    fluid_settings_setint(s, "synth.chorus.active", 1);
+    fluid_settings_setint(s, "synth.chorus.nr", 3);
+    fluid_settings_setnum(s, "synth.chorus.level", 1.2);
+    fluid_settings_setnum(s, "synth.chorus.speed", 0.3);
+    fluid_settings_setnum(s, "synth.chorus.depth", 4.0);
+    fluid_settings_setint(s, "synth.cpu-cores", 1);
+    fluid_settings_setstr(s, "player.timing-source", "sample");
+    // The synthesiser is reset when a new file opens, not when a song starts over: the last
+    // notes of a looping song ring on into its new beginning.
+    fluid_settings_setint(s, "player.reset-synth", 0);
+    fluid_synth_t* sy = new_fluid_synth(s);
+    if (!sy) {
+      delete_fluid_settings(s);
+      std::fprintf(stderr, "music: the synthesiser could not be started; the music stays silent\n");
+      return;
+    }
+    if (fluid_synth_sfload(sy, font.string().c_str(), 1) == FLUID_FAILED) {
+      delete_fluid_synth(sy);
+      delete_fluid_settings(s);
+      std::fprintf(stderr, "music: the sound font %s could not be loaded; the music stays silent\n",
+                   font.string().c_str());
+      return;
+    }
+    std::lock_guard lock(mutex);
+    settings = s;
+    synth = sy;
+  }
+
+  // With the mutex held. Cut: silence at once; else the notes sounding are released.
+  void DropPlayer(bool cut) {
+    if (player) {
+      fluid_player_stop(player);
+      delete_fluid_player(player);
+      player = nullptr;
+    }
+    if (synth) {
+      if (cut)
+        fluid_synth_all_sounds_off(synth, -1);
+      else
+        fluid_synth_all_notes_off(synth, -1);
+    }
+  }
+
+  // With the mutex held: a fresh player at the start of the song.
+  bool NewPlayer(bool cut) {
+    DropPlayer(cut);
+    if (!synth || song.empty()) return false;
+    player = new_fluid_player(synth);
+    if (!player) return false;
+    if (fluid_player_add_mem(player, song.data(), song.size()) != FLUID_OK) {
+      delete_fluid_player(player);
+      player = nullptr;
+      return false;
+    }
+    return true;
+  }
+};
+
+FluidMusicPlayer::FluidMusicPlayer() : impl_(std::make_unique<Impl>()) {}
+
+FluidMusicPlayer::~FluidMusicPlayer() {
+  Impl& m = *impl_;
+  if (m.attached) SetMusicSource(nullptr);
+}
+
+void FluidMusicPlayer::SetSoundFontCandidates(std::vector<std::filesystem::path> candidates) {
+  impl_->candidates = std::move(candidates);
+}
+
+bool FluidMusicPlayer::HasSynth() {
+  impl_->EnsureSynth();
+  std::lock_guard lock(impl_->mutex);
+  return impl_->synth != nullptr;
+}
+
+int FluidMusicPlayer::EndEvents() {
+  std::lock_guard lock(impl_->mutex);
+  return impl_->endEvents;
+}
+
+static bool ReadSong(const std::filesystem::path& path, std::vector<char>& out) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return false;
+  const auto size = std::filesystem::file_size(path, ec);
+  if (ec || size < 14 || size > (64u << 20)) return false;  // header chunk at least
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  if (out.size() != size) return false;
+  // A Standard MIDI File starts with its header chunk "MThd" of 6 bytes.
+  if (std::memcmp(out.data(), "MThd", 4) != 0) return false;
+  const auto* b = reinterpret_cast<const unsigned char*>(out.data());
+  const uint32_t headerSize = uint32_t(b[4]) << 24 | uint32_t(b[5]) << 16 | uint32_t(b[6]) << 8 | b[7];
+  return headerSize >= 6 && headerSize <= out.size() - 8;
+}
+
+bool FluidMusicPlayer::Open(const std::filesystem::path& file) {
+  Close();
+  std::vector<char> song;
+  if (!ReadSong(file, song)) return false;
+  Impl& m = *impl_;
+  m.EnsureSynth();
+  {
+    std::lock_guard lock(m.mutex);
+    if (!m.synth) return false;
+    m.song = std::move(song);
+    fluid_synth_system_reset(m.synth);
+    if (!m.NewPlayer(true)) {
+      m.song.clear();
+      return false;
+    }
+    m.open = true;
+    m.playing = false;
+    m.notifyPending = false;
+  }
+  if (attachToMixer_ && !m.attached) {
+    SetMusicSource(this);
+    m.attached = true;
+  }
+  if (attachToMixer_ && !AudioDeviceOpen()) {
+    // The song is open and "plays", but nothing renders it: silent, and it never ends.
+    static bool told = false;
+    if (!told) {
+      told = true;
+      std::fprintf(stderr, "music: no audio device; the music stays silent\n");
+    }
+  }
+  return true;
+}
+
+void FluidMusicPlayer::SeekToStart() {
+  Impl& m = *impl_;
+  std::lock_guard lock(m.mutex);
+  if (!m.open) return;
+  m.NewPlayer(!m.ended);
+  m.ended = false;
+  m.playing = false;
+  m.notifyPending = false;
+}
+
+void FluidMusicPlayer::Play() {
+  Impl& m = *impl_;
+  std::lock_guard lock(m.mutex);
+  if (!m.open) return;
+  if (!m.player || m.ended || fluid_player_get_status(m.player) == FLUID_PLAYER_DONE) {
+    if (!m.NewPlayer(false)) return;
+  }
+  if (fluid_player_play(m.player) != FLUID_OK) return;
+  m.ended = false;
+  m.playing = true;
+  m.notifyPending = true;
+}
+
+void FluidMusicPlayer::Stop() {
+  Impl& m = *impl_;
+  std::lock_guard lock(m.mutex);
+  if (!m.open) return;
+  if (m.player) fluid_player_stop(m.player);
+  if (m.synth) fluid_synth_all_sounds_off(m.synth, -1);
+  m.playing = false;
+  m.notifyPending = false;
+}
+
+void FluidMusicPlayer::Close() {
+  Impl& m = *impl_;
+  std::lock_guard lock(m.mutex);
+  if (!m.open) return;
+  m.DropPlayer(true);
+  m.song.clear();
+  m.open = false;
+  m.playing = false;
+  m.notifyPending = false;
+}
+
+MusicMode FluidMusicPlayer::Mode() {
+  Impl& m = *impl_;
+  std::lock_guard lock(m.mutex);
+  if (!m.open) return MusicMode::NotReady;
+  return m.playing ? MusicMode::Playing : MusicMode::Stopped;
+}
+
+void FluidMusicPlayer::Render(int16_t* out, int frames, int sampleRate) {
+  Impl& m = *impl_;
+  std::lock_guard lock(m.mutex);
+  if (!m.synth || frames <= 0) {
+    if (frames > 0) std::memset(out, 0, sizeof(int16_t) * 2 * size_t(frames));
+    return;
+  }
+  if (sampleRate > 0 && sampleRate != m.synthRate) {
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+    fluid_synth_set_sample_rate(m.synth, float(sampleRate));
+#pragma GCC diagnostic pop
+    m.synthRate = sampleRate;
+  }
+  fluid_synth_write_s16(m.synth, frames, out, 0, 2, out, 1, 2);
+  if (m.playing && m.player && SongOver(m.player)) {
+    m.playing = false;
+    m.ended = true;
+    if (m.notifyPending) {
+      m.notifyPending = false;
+      m.endEvents++;
+      PostMusicEnd();
+    }
+  }
+}
+
+std::unique_ptr<MusicPlayer> MakeSdlMusicPlayer() { return std::make_unique<FluidMusicPlayer>(); }
+
+}  // namespace platform

@@ -1,0 +1,55 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "platform/mixer.h"
+#include "platform/music.h"
+
+// The SDL backend's music player: FluidSynth renders the song into the mixer. Tests make one
+// of their own to render songs offline.
+namespace platform {
+
+// The FluidSynth player. It is also the mixer's music source: Render runs the synthesiser
+// (and with it the MIDI file's clock) for the frames asked, and posts the end event when the
+// song ran out during them.
+class FluidMusicPlayer final : public MusicPlayer, public MusicSource {
+public:
+  FluidMusicPlayer();
+  ~FluidMusicPlayer() override;
+  FluidMusicPlayer(const FluidMusicPlayer&) = delete;
+  FluidMusicPlayer& operator=(const FluidMusicPlayer&) = delete;
+
+  bool Open(const std::filesystem::path& file) override;
+  void SeekToStart() override;
+  void Play() override;
+  void Stop() override;
+  void Close() override;
+  MusicMode Mode() override;
+  void Render(int16_t* interleavedStereo, int frames, int sampleRate) override;
+
+  // Where the sound font is looked for, in order; the first that exists is loaded. The
+  // default list is the one of SoundFontCandidates(). Set before the first Open.
+  void SetSoundFontCandidates(std::vector<std::filesystem::path> candidates);
+  // Registers this player as the mixer's music source on its first successful Open (the
+  // default). Tests that call Render themselves turn it off.
+  void SetAttachToMixer(bool attach) { attachToMixer_ = attach; }
+  // True once a synthesiser with a sound font is ready.
+  bool HasSynth();
+  // End events posted so far.
+  int EndEvents();
+
+private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+  bool attachToMixer_ = true;
+};
+
+// The sound fonts tried: $TVX_SOUNDFONT when set, then default-GM.sf2, TimGM6mb.sf2 and
+// FluidR3_GM.sf2 under /usr/share/sounds/sf2/.
+std::vector<std::filesystem::path> SoundFontCandidates();
+// The first candidate that exists, or an empty path.
+std::filesystem::path FindSoundFont();
+
+}  // namespace platform
