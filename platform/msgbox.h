@@ -1,26 +1,23 @@
 #pragma once
 #include <string>
-#include <vector>
 
+// Modal message boxes: a UTF-8 caption and text, answered by the user. Every box is also
+// written to stderr. On the SDL backend the box is a window of our own, drawn with our fonts
+// so that Japanese text shows legibly, which takes the keyboard focus until answered; on the
+// headless backend it is recorded and answered at once (platform/headless/msgbox_headless.h).
 namespace platform {
 
 enum class BoxKind { Warning, Question, Error };
 enum class BoxAnswer { Ok, Yes, No };
 
-// Shows a modal box with a UTF-8 caption and text and waits for the answer. A question
-// box has Yes and No; the others have OK. In headless runs the box is recorded and written
-// to stderr, and answered at once with the preset answer (Ok, or Yes for a question).
+// Shows the box and waits for the answer. A question box has Yes and No; the others have OK.
 BoxAnswer ShowMessageBox(BoxKind kind, const std::string& caption, const std::string& text);
 
-struct RecordedBox {
-  BoxKind kind;
-  std::string caption;
-  std::string text;
+// The backend's side of the service.
+class MessageBoxes {
+public:
+  virtual ~MessageBoxes() = default;
+  virtual BoxAnswer Show(BoxKind kind, const std::string& caption, const std::string& text) = 0;
 };
-std::vector<RecordedBox>& RecordedBoxes();
-void SetHeadlessQuestionAnswer(BoxAnswer answer);
-
-// Plays the system's default alert sound (nothing in headless runs).
-void Beep();
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 
 #include "platform/audio.h"
 #include "platform/backend.h"
+#include "platform/msgbox.h"
 #include "platform/music.h"
 #include "platform/window.h"
 
@@ -26,10 +27,12 @@ void Install(Backend backend) {
     s.window = MakeSdlWindow();
     s.audio = MakeSdlAudioDevice();
     s.music = MakeSdlMusicPlayer();
+    s.boxes = MakeSdlMessageBoxes();
   } else {
     s.window = MakeHeadlessWindow();
     s.audio = MakeHeadlessAudioDevice();
     s.music = MakeHeadlessMusicPlayer();
+    s.boxes = MakeHeadlessMessageBoxes();
   }
 }
 

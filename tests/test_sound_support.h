@@ -15,7 +15,7 @@
 #include "engine/random.h"
 #include "platform/audio.h"
 #include "platform/files.h"
-#include "platform/msgbox.h"
+#include "platform/headless/msgbox_headless.h"
 #include "platform/platform.h"
 #include "world/sounds.h"
 

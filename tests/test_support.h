@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/clock.h"
-#include "platform/msgbox.h"
+#include "platform/headless/msgbox_headless.h"
 #include "platform/platform.h"
 #include "platform/window.h"
 
