@@ -6,6 +6,7 @@
 namespace platform {
 
 class AudioDevice;
+class Joysticks;
 class MessageBoxes;
 class MusicPlayer;
 class Window;
@@ -17,6 +18,7 @@ struct Services {
   std::unique_ptr<AudioDevice> audio;
   std::unique_ptr<MusicPlayer> music;
   std::unique_ptr<MessageBoxes> boxes;
+  std::unique_ptr<Joysticks> joysticks;
 };
 
 // The services installed by Init. Before Init, and after Shutdown, the first use installs
@@ -27,11 +29,13 @@ std::unique_ptr<Window> MakeSdlWindow();
 std::unique_ptr<AudioDevice> MakeSdlAudioDevice();
 std::unique_ptr<MusicPlayer> MakeSdlMusicPlayer();
 std::unique_ptr<MessageBoxes> MakeSdlMessageBoxes();
+std::unique_ptr<Joysticks> MakeSdlJoysticks();
 
 std::unique_ptr<Window> MakeHeadlessWindow();
 std::unique_ptr<AudioDevice> MakeHeadlessAudioDevice();
 std::unique_ptr<MusicPlayer> MakeHeadlessMusicPlayer();
 std::unique_ptr<MessageBoxes> MakeHeadlessMessageBoxes();
+std::unique_ptr<Joysticks> MakeHeadlessJoysticks();
 
 // The sound output's own state, released before the device goes (platform/audio.cpp).
 void ShutdownAudio();

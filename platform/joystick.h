@@ -1,13 +1,13 @@
 #pragma once
 #include <cstdint>
 
-// Joysticks 0 and 1: positions and buttons as a joystick driver reports them. On SDL the
-// first two devices of SDL's joystick API; on the headless backend a stand-in whose readings
-// tests script.
+// Joysticks 0 and 1: positions and buttons as a joystick driver reports them. On the SDL
+// backend the first two devices of SDL's joystick API; on the headless backend stand-ins whose
+// readings tests script (platform/headless/joystick_headless.h).
 //
-// Positions run from 0 to 65535 with the centre near 32768 (SDL's -32768..32767 shifted up).
-// With the dead zone asked for, a position within JoystickDeadZone of 32768 reads as 32768.
-// Button n (from 1) is bit n - 1 of the mask.
+// Positions run from 0 to 65535 with the centre near 32768. With the dead zone asked for, a
+// position within JoystickDeadZone of 32768 reads as 32768. Button n (from 1) is bit n - 1 of
+// the mask.
 namespace platform {
 
 constexpr int JoystickCount = 2;
@@ -25,18 +25,13 @@ bool ReadJoystick(int index, bool deadZone, JoystickReading& out);
 // The set of joysticks may have changed: the next read looks for devices afresh.
 void RescanJoysticks();
 
-// ---- headless stand-in ----
-struct FakeJoystick {
-  bool present = false;
-  int32_t x = 32768;
-  int32_t y = 32768;
-  uint32_t buttons = 0;
+// The backend's side of the service: raw readings without the dead zone.
+class Joysticks {
+public:
+  virtual ~Joysticks() = default;
+  // index is 0 or 1.
+  virtual bool Read(int index, JoystickReading& out) = 0;
+  virtual void Rescan() = 0;
 };
-// What joystick index reports from now on (headless backend only); absent at first.
-void SetFakeJoystick(int index, const FakeJoystick& state);
-// Absent again, both of them.
-void ResetFakeJoysticks();
-// Number of RescanJoysticks calls since the last ResetFakeJoysticks.
-int JoystickRescans();
 
 }  // namespace platform

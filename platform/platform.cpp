@@ -4,6 +4,7 @@
 
 #include "platform/audio.h"
 #include "platform/backend.h"
+#include "platform/joystick.h"
 #include "platform/msgbox.h"
 #include "platform/music.h"
 #include "platform/window.h"
@@ -28,11 +29,13 @@ void Install(Backend backend) {
     s.audio = MakeSdlAudioDevice();
     s.music = MakeSdlMusicPlayer();
     s.boxes = MakeSdlMessageBoxes();
+    s.joysticks = MakeSdlJoysticks();
   } else {
     s.window = MakeHeadlessWindow();
     s.audio = MakeHeadlessAudioDevice();
     s.music = MakeHeadlessMusicPlayer();
     s.boxes = MakeHeadlessMessageBoxes();
+    s.joysticks = MakeHeadlessJoysticks();
   }
 }
 
@@ -65,7 +68,6 @@ void Shutdown() {
 }
 
 Backend CurrentBackend() { return gBackend; }
-bool IsHeadless() { return gBackend == Backend::Headless; }
 
 Window& GetWindow() { return *Installed().window; }
 

@@ -14,6 +14,5 @@ void Init(Backend backend);
 // Releases what the services hold (window, audio device, music). Safe to call more than once.
 void Shutdown();
 Backend CurrentBackend();
-bool IsHeadless();
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 
 #include "engine/elDraw.h"
 #include "engine/elSystem.h"
+#include "platform/headless/joystick_headless.h"
 #include "platform/joystick.h"
 #include "test_support.h"
 
