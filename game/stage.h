@@ -13,7 +13,8 @@
 inline int32_t StageFrameCounter = 0;
 constexpr int32_t StageFrameCounterWrap = 10009999;
 
-// The calendar clock StageReset seeds the random source from; tests set a fixed one.
+// The calendar clock the random source is seeded from, at start-up and by StageReset; tests
+// and replays set a fixed one.
 inline std::time_t (*StageResetClock)() = nullptr;
 
 // A call of the stage frame: reports the callee's name to the call trace, then calls it.

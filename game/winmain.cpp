@@ -7,6 +7,7 @@
 #include "engine/elSystem.h"
 #include "engine/random.h"
 #include "game/game.h"
+#include "game/stage.h"
 #include "platform/window.h"
 #include "world/pictures.h"
 #include "world/screen.h"
@@ -268,7 +269,7 @@ int WinMain(int argc, char** argv) {
   }
   elSystem::WindowHandle = 1;
 
-  SeedRand(static_cast<uint32_t>(std::time(nullptr)));
+  SeedRand(static_cast<uint32_t>(StageResetClock ? StageResetClock() : std::time(nullptr)));
   elSystem::EnableIME(0);
 
   InitGame();

@@ -8,11 +8,10 @@
 #include <deque>
 #include <memory>
 #include <mutex>
-#include <sstream>
-#include <string>
-#include <vector>
 
 #include "platform/backend.h"
+#include "platform/clock.h"
+#include "platform/input_script.h"
 #include "platform/window.h"
 
 namespace platform {
@@ -46,38 +45,11 @@ int KeyFromSdl(SDL_Keycode k) {
   }
 }
 
-// A scripted input feed for unattended runs: TVX_INPUT_SCRIPT holds entries
-// "frame:action[:key]" separated by commas, frame counted in presented frames;
-// actions: key (press and release), down, up, quit.
-struct ScriptEntry {
-  int frame;
-  std::string action;
-  int key;
-};
-
-std::vector<ScriptEntry> ParseScript(const char* text) {
-  std::vector<ScriptEntry> out;
-  if (!text) return out;
-  std::stringstream all(text);
-  std::string item;
-  while (std::getline(all, item, ',')) {
-    ScriptEntry e{0, "", 0};
-    std::stringstream one(item);
-    std::string field;
-    if (!std::getline(one, field, ':')) continue;
-    e.frame = std::atoi(field.c_str());
-    if (!std::getline(one, e.action, ':')) continue;
-    if (std::getline(one, field, ':')) e.key = std::atoi(field.c_str());
-    out.push_back(e);
-  }
-  return out;
-}
-
 class SdlWindow final : public Window {
 public:
   SdlWindow() {
     wakeEvent_ = SDL_RegisterEvents(1);
-    script_ = ParseScript(std::getenv("TVX_INPUT_SCRIPT"));
+    if (const char* script = std::getenv("TVX_INPUT_SCRIPT")) script_ = InputScript(script);
   }
   ~SdlWindow() override { Destroy(); }
 
@@ -87,6 +59,7 @@ public:
       return false;
     }
     videoStarted_ = true;
+    scriptStart_ = GetClock().Counter();
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     width_ = request.width;
@@ -150,6 +123,7 @@ public:
   bool IsOpen() const override { return window_ != nullptr; }
 
   bool PollEvent(Event& out) override {
+    RunScript();
     for (;;) {
       {
         std::lock_guard<std::mutex> lock(postedMutex_);
@@ -227,7 +201,6 @@ public:
 
   void Present(const uint16_t* pixels, int width, int height, int pitchPixels,
                bool vsync) override {
-    RunScript();
     if (!renderer_ || !texture_) return;
     if (vsync != vsync_) {
       SDL_RenderSetVSync(renderer_, vsync ? 1 : 0);
@@ -237,7 +210,6 @@ public:
       SDL_UpdateTexture(texture_, nullptr, pixels, pitchPixels * 2);
     }
     Redraw();
-    frames_++;
   }
 
   void WaitVerticalBlank() override {}
@@ -250,39 +222,10 @@ private:
   }
 
   void RunScript() {
-    while (scriptPos_ < script_.size() && script_[scriptPos_].frame <= frames_) {
-      const ScriptEntry& s = script_[scriptPos_++];
-      Event e;
-      e.key = s.key;
-      if (s.action == "key" || s.action == "down") {
-        e.type = EventType::KeyDown;
-        PostEvent(e);
-      }
-      if (s.action == "key" || s.action == "up") {
-        e.type = EventType::KeyUp;
-        if (s.action == "key") {
-          // Held for one frame, so that per-frame key polls see it.
-          heldRelease_.push_back({frames_ + 2, s.key});
-        } else {
-          PostEvent(e);
-        }
-      }
-      if (s.action == "quit") {
-        e.type = EventType::Close;
-        PostEvent(e);
-      }
-    }
-    for (size_t i = 0; i < heldRelease_.size();) {
-      if (heldRelease_[i].first <= frames_) {
-        Event up;
-        up.type = EventType::KeyUp;
-        up.key = heldRelease_[i].second;
-        PostEvent(up);
-        heldRelease_.erase(heldRelease_.begin() + static_cast<long>(i));
-      } else {
-        ++i;
-      }
-    }
+    if (script_.Empty()) return;
+    Clock& clock = GetClock();
+    const int frame = InputScript::FrameAt(clock.Counter(), scriptStart_, clock.CounterFrequency());
+    script_.Advance(frame, [this](const Event& e) { PostEvent(e); });
   }
 
   void ApplyToState(const Event& e) {
@@ -401,10 +344,8 @@ private:
   Uint32 wakeEvent_ = static_cast<Uint32>(-1);
   std::mutex postedMutex_;
   std::deque<Event> posted_;
-  std::vector<ScriptEntry> script_;
-  size_t scriptPos_ = 0;
-  int frames_ = 0;
-  std::vector<std::pair<int, int>> heldRelease_;
+  InputScript script_;  // TVX_INPUT_SCRIPT
+  uint64_t scriptStart_ = 0;  // the clock when the window was created
 };
 
 }  // namespace
