@@ -15,10 +15,10 @@
 #include "bosses/bosses.h"
 #include "engine/elSystem.h"
 #include "game/game.h"
-#include "game/screen.h"
 #include "game/stage.h"
 #include "platform/input_script.h"
 #include "test_support.h"
+#include "world/screen.h"
 
 #ifndef TVX_REPLAY_DIR
 #error "TVX_REPLAY_DIR names the folder of the scripts and checkpoints"

@@ -11,7 +11,8 @@ namespace {
 int CountOf(const std::vector<std::string>& log, const std::string& part) {
   int n = 0;
   for (const std::string& line : log)
-    if (line.find(part) != std::string::npos) n++;
+    // The command is the entry's first word; the file name after "open" may hold any word.
+    if (line == part || line.rfind(part + " ", 0) == 0) n++;
   return n;
 }
 
