@@ -14,6 +14,7 @@
 #include "engine/elDraw.h"
 #include "engine/elSystem.h"
 #include "world/contact.h"
+#include "world/park.h"
 #include "world/pictures.h"
 #include "world/screen.h"
 #include "world/state.h"
@@ -23,12 +24,6 @@ namespace bossweapon {
 constexpr double Pi = 3.141592653589793;
 constexpr double HalfPi = Pi / 2.0;
 
-// Where a free float slot waits (off the play area, so its blit draws nothing).
-constexpr float ParkX = -500.0f;
-constexpr float ParkY = 2550.0f;
-// Where a free integer record waits (the laser cannon).
-constexpr int32_t ParkIntX = -500;
-constexpr int32_t ParkIntY = 500;
 
 // The bottom free limit of the aimed shots: the bottom of the play field.
 constexpr float FieldBottom = static_cast<float>(screen::PlayBottom);
@@ -58,13 +53,6 @@ struct Group {
 };
 
 // ---------------------------------------------------------------- free slot
-
-template <class Slot>
-void Park(Slot& s) {
-  s.active = 0;
-  s.x = ParkX;
-  s.y = ParkY;
-}
 
 inline bool OutOf(const Limits& l, float x, float y) {
   return x > l.right || x < l.left || y > l.bottom || y < l.top;

@@ -8,6 +8,7 @@
 #include "bosses/boss_families.h"
 #include "bosses/boss_weapons.h"
 #include "engine/random.h"
+#include "world/park.h"
 
 namespace {
 

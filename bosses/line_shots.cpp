@@ -4,6 +4,7 @@
 // slightly random speed.
 #include "bosses/boss_weapons.h"
 #include "engine/random.h"
+#include "world/park.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 
 #include "bosses/bosses.h"
 #include "enemies/table_reset.h"
+#include "world/park.h"
 
 using namespace tablereset;
 

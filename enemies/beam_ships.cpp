@@ -11,6 +11,7 @@
 #include "engine/elSystem.h"
 #include "engine/random.h"
 #include "world/contact.h"
+#include "world/park.h"
 #include "world/pictures.h"
 #include "world/screen.h"
 #include "world/sounds.h"
@@ -31,11 +32,7 @@ constexpr int BeamGrowth = 4;
 constexpr int BeamMaxLength = 200;
 constexpr int BeamIdleX = -200;
 
-void BeamIdle(BeamState& b) {
-  b.active = 0;
-  b.x = -500;
-  b.y = 500;
-}
+void BeamIdle(BeamState& b) { Park(b); }
 
 void BeamFire(BeamState& b, const LargeEnemyState& ship, int muzzleX, int muzzleY) {
   if (b.active != 0) return;
@@ -136,7 +133,7 @@ void Spawn(const BeamShipKind& kind) {
 }
 
 void ParkOutside(LargeEnemyState& e, float left, float right, float top, float bottom) {
-  if (e.x < left || e.x > right || e.y < top || e.y > bottom) large::Park(e);
+  if (e.x < left || e.x > right || e.y < top || e.y > bottom) Park(e);
 }
 
 // The beam script: fly in, stop and fire both beams, move on; the clock restarts at 121.
@@ -189,7 +186,7 @@ void Draw(const BeamShipKind& kind) {
       e.exploding = 0;
       e.frame = 0;
       e.cycles = 0;
-      large::Park(e);
+      Park(e);
     }
     return;
   }
@@ -231,9 +228,7 @@ void BombMove(const BeamShipKind& kind) {
     }
     b.y += b.vy * dt;
     if (b.y > Bottom || BulletClear == 1) {
-      b.active = 0;
-      b.x = -500.0f;
-      b.y = 2550.0f;
+      Park(b);
     }
     TouchesShip(b.x, b.y, Shot20Box);
   }

@@ -9,6 +9,7 @@
 #include "engine/elDraw.h"
 #include "engine/elSystem.h"
 #include "world/contact.h"
+#include "world/park.h"
 #include "world/pictures.h"
 #include "world/screen.h"
 #include "world/state.h"
@@ -274,9 +275,7 @@ void CarrierBombMove() {
     b.x -= b.vx * FrameTime;
     b.y += BombDriftY[i] * FrameTime;
     if (b.x < -20.0f || BulletClear == 1) {
-      b.active = 0;
-      b.x = -500.0f;
-      b.y = 2550.0f;
+      Park(b);
     }
     TouchesShip(b.x, b.y, Shot20Box);  // no points taken; the bomb flies on
   }

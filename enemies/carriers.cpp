@@ -11,6 +11,7 @@
 #include "engine/elSound.h"
 #include "engine/elSystem.h"
 #include "engine/random.h"
+#include "world/park.h"
 #include "world/pictures.h"
 #include "world/screen.h"
 #include "world/sounds.h"
@@ -207,7 +208,7 @@ void Move(const CarrierKind& kind) {
     if (e.scriptTimer >= 601.0f) e.scriptTimer = 51.0f;
   }
   if (e.x < -260.0f || e.x > 800.0f || e.y < -200.0f || e.y > static_cast<float>(screen::PlayBottom)) {
-    large::Park(e);
+    Park(e);
   }
 }
 
@@ -219,7 +220,7 @@ void Draw(const CarrierKind& kind) {
     if (large::DrawExplosion(e, CarrierBursts)) {
       e.frame = 0;
       e.cycles = 0;
-      large::Park(e);
+      Park(e);
     }
     return;
   }

@@ -16,6 +16,7 @@
 #include "engine/elSystem.h"
 #include "engine/random.h"
 #include "world/contact.h"
+#include "world/park.h"
 #include "world/sounds.h"
 #include "world/state.h"
 
@@ -24,25 +25,13 @@ inline int32_t LockMarkerPicture = 0;
 
 namespace enemy {
 
-// ---------------------------------------------------------------- park, markers
+// ---------------------------------------------------------------- markers
 
-constexpr float ParkX = -500.0f;
-constexpr float ParkY = 2550.0f;
-constexpr int32_t MarkerParkX = -500;
-constexpr int32_t MarkerParkY = 500;
-
-// Frees an enemy or shot slot: active 0, parked; every other field keeps its value.
-template <class Slot>
-void Free(Slot& s) {
-  s.active = 0;
-  s.x = ParkX;
-  s.y = ParkY;
-}
-
+// Frees a marker: unlocked, at the park position of integer records.
 inline void ResetMarker(LockMarker& m) {
   m.locked = 0;
-  m.x = MarkerParkX;
-  m.y = MarkerParkY;
+  m.x = ParkIntX;
+  m.y = ParkIntY;
 }
 
 // ---------------------------------------------------------------- blits and sound
@@ -178,13 +167,11 @@ void KindDraw(Rec (&table)[N], const KindLook<Rec>& look, LockMarker* markers = 
         e.cycles += 1;
       }
       if (e.cycles > look.cycles - 1) {
-        e.active = 0;
+        Park(e);
         e.noHit = 0;
         e.exploding = 0;
         f = 0;
         e.cycles = 0;
-        e.x = ParkX;
-        e.y = ParkY;
         if (markers) ResetMarker(markers[k]);
       }
       continue;
@@ -324,7 +311,7 @@ void ShotAfterStep(Shot& s, const ShotLook& look) {
   const ShotBounds& b = look.bounds;
   if (s.x < b.left || s.x > b.right || s.y < b.top || s.y > b.bottom ||
       (look.bulletClear && BulletClear == 1)) {
-    Free(s);
+    Park(s);
   }
   TouchesShip(s.x, s.y, look.contact);
 }

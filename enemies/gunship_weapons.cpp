@@ -8,27 +8,19 @@
 #include "engine/elDraw.h"
 #include "engine/elSystem.h"
 #include "world/contact.h"
+#include "world/park.h"
 #include "world/pictures.h"
 #include "world/screen.h"
 #include "world/state.h"
 
 namespace {
 
-constexpr float ParkX = -500.0f;
-constexpr float ParkY = 2550.0f;
 constexpr float Pi = std::numbers::pi_v<float>;
 
 constexpr float Bottom() { return static_cast<float>(screen::PlayBottom); }
 
 // The ship box of the 40x40 pair cells.
 constexpr ContactBox PairContact{0.0f, 20.0f, 0.0f, 20.0f};
-
-template <class Shot>
-void Park(Shot& s) {
-  s.active = 0;
-  s.x = ParkX;
-  s.y = ParkY;
-}
 
 // ---------------------------------------------------------------- fans and rings
 
@@ -212,11 +204,7 @@ constexpr int LaserGrowth = 4;
 constexpr int LaserMaxLength = 240;
 constexpr int LaserLeaveX = -270;
 
-void LaserIdle(BeamState& b) {
-  b.active = 0;
-  b.x = -500;
-  b.y = 500;
-}
+void LaserIdle(BeamState& b) { Park(b); }
 
 void LaserFire(const LaserKind& k) {
   BeamState& b = *k.beam;

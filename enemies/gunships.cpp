@@ -7,6 +7,7 @@
 #include "engine/elSound.h"
 #include "engine/elSystem.h"
 #include "engine/random.h"
+#include "world/park.h"
 #include "world/pictures.h"
 #include "world/screen.h"
 #include "world/sounds.h"
@@ -14,8 +15,6 @@
 
 namespace {
 
-constexpr float ParkX = -500.0f;
-constexpr float ParkY = 2550.0f;
 
 struct GunshipKind {
   EnemyRecord* state;
@@ -37,12 +36,6 @@ constexpr GunshipKind Zak51C{&Zak51CState, &Zak51Picture, 270, 190, 90,  80, 90,
                              60, 60, -270.0f, &Zbak2bPicture, 2};
 constexpr GunshipKind Zak51D{&Zak51DState, &Zak51Picture, 270, 190, 300, 20, 80,  80,
                              60, 30, -270.0f, &Zbak2bPicture, 1};
-
-void Park(EnemyRecord& e) {
-  e.active = 0;
-  e.x = ParkX;
-  e.y = ParkY;
-}
 
 // Enters at x 800 only while not in play. Three draws in the order y, vx, vy; the explosion
 // cycles are left as they are, so a death cut short by parking shortens the next one.

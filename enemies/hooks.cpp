@@ -5,6 +5,7 @@
 // The body shows a cell of its own for each stretch. Only stage 4 runs these kinds.
 #include "enemies/wave_kinds.h"
 #include "engine/elDraw.h"
+#include "world/park.h"
 #include "world/pictures.h"
 #include "world/state.h"
 
@@ -74,8 +75,8 @@ void HookMove(EnemyRecord48 (&table)[wave::Slots], const HookRow& row,
       if (window == 1 && armed()) fire1(k);
       if (window == 2 && armed()) fire2(k);
     }
-    if (s.y > NarrowBottom) wave::Park(s);
-    if (outSide(s)) wave::Park(s);
+    if (s.y > NarrowBottom) Park(s);
+    if (outSide(s)) Park(s);
   }
 }
 

@@ -27,13 +27,6 @@ struct ExplosionSprite {
 // the fourth cycle is done (the caller frees the record its own way).
 bool DrawExplosion(LargeEnemyState& e, std::span<const ExplosionSprite> sprites);
 
-// Parks a freed record at the park position.
-inline void Park(LargeEnemyState& e) {
-  e.active = 0;
-  e.x = -500.0f;
-  e.y = 2550.0f;
-}
-
 }  // namespace large
 
 // ---------------------------------------------------------------- carrier weapons

@@ -10,6 +10,7 @@
 #include "engine/elDraw.h"
 #include "engine/elSystem.h"
 #include "engine/random.h"
+#include "world/park.h"
 #include "world/pictures.h"
 #include "world/state.h"
 
@@ -74,7 +75,7 @@ void SkimMove(SkimTable& table, SkimMarkers& markers, const SkimRow& row) {
       }
     }
     if (OutsideNarrowField(s.x, s.y)) {
-      wave::Park(s);
+      Park(s);
       const LockMarker& m = markers[k];
       if (m.x < 70 || m.x > 540 || m.y < -70 || m.y > 480) wave::ResetMarker(markers[k]);
     }
@@ -127,7 +128,7 @@ void StreamMove(EnemyRecord48 (&table)[wave::Slots]) {
       s.y += s.vy * FrameTime;
       s.x += s.vx * FrameTime;
     }
-    if (OutsideNarrowField(s.x, s.y)) wave::Park(s);
+    if (OutsideNarrowField(s.x, s.y)) Park(s);
   }
 }
 
@@ -182,9 +183,7 @@ void FallMove(PlainShot (&shots)[N], const FallRow& row) {
       if (row.drift == Drift::Right) s.x += s.vx * FrameTime;
     }
     if (s.y + 16.0f < 0.0f || s.y > 480.0f) {
-      s.active = 0;
-      s.x = wave::ParkX;
-      s.y = wave::ParkY;
+      Park(s);
     }
     TouchesShip(s.x, s.y, row.contact);
   }

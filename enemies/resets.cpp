@@ -3,6 +3,7 @@
 // start frames.
 #include "enemies/enemies.h"
 #include "enemies/table_reset.h"
+#include "world/park.h"
 
 using namespace tablereset;
 

@@ -6,6 +6,7 @@
 #include "enemies/enemies.h"
 #include "enemies/enemy_template.h"
 #include "engine/random.h"
+#include "world/park.h"
 #include "world/pictures.h"
 #include "world/screen.h"
 
@@ -143,14 +144,14 @@ void Steer(EnemyRecord& e, float dt) {
 
 template <int Left>
 void ExitLeft(EnemyRecord& e, LockMarker*) {
-  if (e.x < static_cast<float>(Left)) enemy::Free(e);
+  if (e.x < static_cast<float>(Left)) Park(e);
 }
 // Zak2A and Zak3A leave the 540x480 field; a marker left outside its box goes back to park.
 template <int Left, int Top>
 void ExitRising(EnemyRecord& e, LockMarker* m) {
   if (e.x < static_cast<float>(Left) || e.x > 540.0f || e.y < static_cast<float>(Top) ||
       e.y > 480.0f) {
-    enemy::Free(e);
+    Park(e);
     if (m && (m->x < 70 || m->x > 540 || m->y < -70 || m->y > 480)) enemy::ResetMarker(*m);
   }
 }

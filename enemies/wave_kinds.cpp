@@ -5,6 +5,7 @@
 #include "engine/elDraw.h"
 #include "engine/elSound.h"
 #include "engine/elSystem.h"
+#include "world/park.h"
 #include "world/pictures.h"
 #include "world/sounds.h"
 #include "world/state.h"
@@ -73,8 +74,8 @@ void DrawExplosionCell(float x, float y, int32_t frame) {
 void PlayBlast() { elSound::Play(BlastSound, -1); }
 
 void ResetMarker(LockMarker& marker) {
-  marker.x = MarkerParkX;
-  marker.y = MarkerParkY;
+  marker.x = ParkIntX;
+  marker.y = ParkIntY;
   marker.locked = 0;
 }
 
@@ -97,9 +98,7 @@ void MoveAimedShots(AimedShot* shots, int count, const AimedShotRow& row) {
     }
     if (s.x + row.size < 0.0f || s.x > row.right || s.y + row.size < 0.0f || s.y > row.bottom ||
         BulletClear == 1) {
-      s.active = 0;
-      s.x = ParkX;
-      s.y = ParkY;
+      Park(s);
     }
     TouchesShip(s.x, s.y, row.contact);
   }

@@ -9,6 +9,7 @@
 #include "enemies/enemies.h"
 #include "enemies/enemy_template.h"  // park position, aiming rule, the lock-on sight's picture
 #include "world/contact.h"
+#include "world/park.h"
 
 // Releases of one slot and fire routines, called only from inside their kind.
 void Zak4ASpawnOne(int k);
@@ -31,10 +32,6 @@ void Zak12DShot1Fire(int slot);
 namespace wave {
 
 constexpr int Slots = 5;
-using enemy::MarkerParkX;
-using enemy::MarkerParkY;
-using enemy::ParkX;
-using enemy::ParkY;
 
 // ---------------------------------------------------------------- release scheme
 
@@ -101,12 +98,10 @@ bool DeathStep(Record& slot, bool stopWreck) {
     slot.cycles += 1;
   }
   if (slot.cycles > 3) {
-    slot.active = 0;
+    Park(slot);
     slot.exploding = 0;
     slot.frame = 0;
     slot.cycles = 0;
-    slot.x = ParkX;
-    slot.y = ParkY;
     return true;
   }
   return false;
@@ -119,14 +114,6 @@ void Hit(Record (&table)[N], int k) {
   if (k < 0 || k >= static_cast<int>(N)) return;
   table[k].exploding = 1;
   PlayBlast();
-}
-
-// Frees a slot to the park position; its death counters stay.
-template <class Record>
-void Park(Record& slot) {
-  slot.active = 0;
-  slot.x = ParkX;
-  slot.y = ParkY;
 }
 
 void ResetMarker(LockMarker& marker);

@@ -5,6 +5,7 @@
 #include "enemies/wave_kinds.h"
 #include "engine/elDraw.h"
 #include "engine/random.h"
+#include "world/park.h"
 #include "world/pictures.h"
 #include "world/screen.h"
 #include "world/state.h"
@@ -61,7 +62,7 @@ void Zak12Move(EnemyRecord48 (&table)[wave::Slots], const Zak12Row& row,
       const int window = wave::StepPath(s, row.path);
       if (window == 1 && armed()) fire(k);
     }
-    if (out(s)) wave::Park(s);
+    if (out(s)) Park(s);
   }
 }
 

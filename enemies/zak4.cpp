@@ -4,6 +4,7 @@
 // Every slot carries a lock-on marker that the kind keeps on its enemy while it is locked.
 #include "enemies/wave_kinds.h"
 #include "engine/elDraw.h"
+#include "world/park.h"
 #include "world/pictures.h"
 #include "world/screen.h"
 #include "world/state.h"
@@ -70,7 +71,7 @@ void Zak4Move(EnemyRecord48 (&table)[wave::Slots], LockMarker (&markers)[wave::S
       if (window == 1 && fire2) fire2(k);
     }
     if (s.x < -90.0f || s.x > 800.0f || s.y < -70.0f || s.y > FieldBottom) {
-      wave::Park(s);
+      Park(s);
       const LockMarker& m = markers[k];
       if (m.x < 70 || m.x > row.markerRight || m.y < -70 || m.y > screen::PlayBottom) {
         wave::ResetMarker(markers[k]);

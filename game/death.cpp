@@ -6,6 +6,7 @@
 #include "engine/elDraw.h"
 #include "engine/elSystem.h"
 #include "game/player.h"
+#include "world/park.h"
 #include "world/pictures.h"
 #include "world/screen.h"
 
@@ -34,9 +35,7 @@ void Launch(BurstParticle& p, int index) {
 
 void FreeShots(PlayerShot* table) {
   for (int i = 0; i < PlayerShotSlots; ++i) {
-    table[i].active = 0;
-    table[i].x = -500;
-    table[i].y = 500;
+    Park(table[i]);
   }
 }
 
@@ -106,9 +105,7 @@ void PlayerBurstMove() {
     p.x += std::cos(p.angle) * p.speed * FrameTime;
     if (p.x > 800.0f || p.x < -60.0f || p.y > static_cast<float>(screen::PlayBottom) ||
         p.y < -60.0f) {
-      p.active = 0;
-      p.x = -500.0f;
-      p.y = 2550.0f;
+      Park(p);
     }
   }
 }

@@ -2,20 +2,19 @@
 #include "engine/elSystem.h"
 #include "game/background.h"
 #include "game/game.h"
+#include "world/park.h"
 #include "weapons/powerup.h"
 #include "world/screen.h"
 
 namespace {
 
-constexpr float ParkX = -500.0f;  // off the field
-constexpr float ParkY = 2550.0f;
 
 constexpr float KeyboardStartX = 60.0f;
 // The mouse holds the ship by its centre (the ship is 80 by 60).
 constexpr int MouseHoldX = 40;
 constexpr int MouseHoldY = 30;
 
-void Park(ShipIntroRecord& intro) {
+void ParkIntro(ShipIntroRecord& intro) {
   intro.x = ParkX;
   intro.y = ParkY;
   intro.counter = 0;
@@ -52,6 +51,6 @@ void NewGameReset() {
   WeaponLevel2 = 0;
   PickupCount = 0;
 
-  Park(ShipIntroRight);
-  Park(ShipIntroLeft);
+  ParkIntro(ShipIntroRight);
+  ParkIntro(ShipIntroLeft);
 }

@@ -4,6 +4,7 @@
 #include "game/game.h"
 #include "weapons/player_shots.h"
 #include "weapons/weapons.h"
+#include "world/park.h"
 #include "world/score.h"
 
 // The player's ship: keys and mouse, movement and limits, the two weapons' cadence and the
@@ -41,8 +42,8 @@ void PlayerShotsDraw();
 // ship. Particles 16k..16k+15 form ring k (k = 0..4).
 struct BurstParticle {
   int32_t unused0 = 0;
-  float x = -500.0f;
-  float y = 2550.0f;
+  float x = ParkX;
+  float y = ParkY;
   float unused1 = 0.0f;
   float unused2 = 0.0f;
   float dx = 0.0f;  // 20 - x at launch

@@ -10,6 +10,7 @@
 #include "game/player.h"
 #include "game/stage.h"
 #include "platform/clock.h"
+#include "world/park.h"
 #include "world/pictures.h"
 #include "world/screen.h"
 
@@ -88,8 +89,6 @@ constexpr ParadeEntry ParadeEntries[ParadeCount] = {
 constexpr int32_t ParadeCounterWrap = 8001;
 constexpr float ParadeSpeed = 178.0f;
 constexpr float ParadeExitX = -420.0f;
-constexpr float ParkX = -500.0f;
-constexpr float ParkY = 2550.0f;
 
 // Records 0 to 2 carry the three end bosses' pictures; the rest are never drawn.
 const int32_t* const ParadePictures[3] = {&Boss1Picture, &Boss2Picture, &Boss3Picture};
@@ -247,9 +246,7 @@ void EndingParadeMove() {
       record.speed = ParadeSpeed;
     }
     if (record.x < ParadeExitX) {
-      record.active = 0;
-      record.x = ParkX;
-      record.y = ParkY;
+      Park(record);
     }
   }
 }

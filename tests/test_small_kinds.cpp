@@ -641,10 +641,10 @@ TEST_F(SmallKindTest, AimedShotsAnimateThroughTwentyFourCellsAndOnlyFlyingOnesAr
 
 TEST_F(SmallKindTest, AVolleyArmsFromOneSlotAndRewritesEverySpeed) {
   EnemyRecord from[2] = {};
-  enemy::Free(from[0]);
+  Park(from[0]);
   Place(from[1], 400, 100);
   AimedShot volley[4] = {};
-  for (AimedShot& s : volley) enemy::Free(s);
+  for (AimedShot& s : volley) Park(s);
   volley[2].active = 1;  // flying: keeps its place, gets its speed
   volley[2].x = 50.0f;
   enemy::VolleyFire(volley, from, 1, 10.0f, 20.0f, 120.0f, 40.0f, 22.0f);

@@ -65,7 +65,7 @@ protected:
   static void FreeTable(T (&table)[N]) {
     for (T& s : table) {
       s = T{};
-      enemy::Free(s);
+      Park(s);
     }
   }
   template <size_t N>

@@ -338,8 +338,8 @@ TEST_F(WaveKindTest, AShotTouchingTheShipClearsPlayerAliveAndFliesOn) {
     EXPECT_EQ(PlayerAlive, c.kills ? 0 : 1);
     EXPECT_EQ(c.shot->active, 1);
     c.shot->active = 0;
-    c.shot->x = wave::ParkX;
-    c.shot->y = wave::ParkY;
+    c.shot->x = ParkX;
+    c.shot->y = ParkY;
   }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/elDraw.h"
 #include "weapons/hit_table.h"
 #include "weapons/weapons.h"
+#include "world/park.h"
 #include "world/pictures.h"
 #include "world/screen.h"
 #include "world/state.h"
@@ -19,12 +20,6 @@ constexpr int BombSteps = 48;
 
 void ArmRing(int ring) {
   for (int i = ring * RingSize; i < (ring + 1) * RingSize; ++i) BombFragmentSpawn(i);
-}
-
-void Park(BombFragment& f) {
-  f.active = 0;
-  f.x = -500;
-  f.y = 500;
 }
 
 }  // namespace

@@ -3,11 +3,13 @@
 // tested against the kinds by the shot pass (weapons/shot_pass.cpp), drawn by the player.
 #include <cstdint>
 
+#include "world/park.h"
+
 // One player shot; steps are whole pixels per frame, their signs fixed by the table.
 // A free record waits at (-500, 500).
 struct PlayerShot {
-  int32_t x = -500;
-  int32_t y = 500;
+  int32_t x = ParkIntX;
+  int32_t y = ParkIntY;
   int32_t dx = 0;
   int32_t dy = 0;
   int32_t active = 0;

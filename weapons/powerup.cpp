@@ -6,6 +6,7 @@
 #include "engine/elSound.h"
 #include "engine/elSystem.h"
 #include "engine/random.h"
+#include "world/park.h"
 #include "world/pictures.h"
 #include "world/screen.h"
 #include "world/sounds.h"
@@ -45,10 +46,8 @@ void Award() {
 }  // namespace
 
 void PowerCarrierFree() {
-  PowerCarrier.active = 0;
+  Park(PowerCarrier);
   PowerCarrier.hit = 0;
-  PowerCarrier.x = -500.0f;
-  PowerCarrier.y = 2550.0f;
 }
 
 void PowerCarrierSpawn() {

@@ -1,13 +1,15 @@
 #pragma once
 #include <cstdint>
 
+#include "world/park.h"
+
 // The power-up carrier: one pick-up crossing the field leftwards at a random height and
 // speed. Touching it (tested by ShotHitCheck) is worth 500 points; on the next frame its
 // draw awards the weapon levels (WeaponLevel1/2 in world/state.h) and bombs.
 
 struct PowerCarrierRecord {
-  float x = -500.0f;  // top-left of the 60x60 picture
-  float y = 2550.0f;
+  float x = ParkX;  // top-left of the 60x60 picture
+  float y = ParkY;
   float speed = 0.0f;  // px/s, leftwards
   int32_t spare0 = 0;  // cleared by the resets, never read
   int32_t spare1 = 0;

@@ -5,13 +5,14 @@
 #include <cstdint>
 
 #include "weapons/player_shots.h"
+#include "world/park.h"
 
 // ---------------------------------------------------------------- bomb
 // One of the bomb's 80 fragments. x, y is the top-left corner of its 80x80 picture and also
 // the point tested against the hit boxes. An idle fragment waits at (-500, 500).
 struct BombFragment {
-  int32_t x = -500;
-  int32_t y = 500;
+  int32_t x = ParkIntX;
+  int32_t y = ParkIntY;
   int32_t speed = 0;   // whole pixels per frame along angle; 20 when armed
   int32_t active = 0;
   float dx = 0.0f;     // cleared when armed; nothing reads them
@@ -45,8 +46,8 @@ void ShotHitCheck();
 struct LockOnBolt {
   int32_t tag = 0;
   int32_t spare0 = 0;
-  float x = -500.0f;
-  float y = 2550.0f;
+  float x = ParkX;
+  float y = ParkY;
   int32_t spare1 = 0;
   int32_t spare2 = 0;
   int32_t spare3 = 0;
@@ -92,8 +93,8 @@ inline LockOnBolt Boss8LockOnTableB[5];
 
 // The lock-on sight's top-left corner and two words only the reset writes.
 struct LockSightRecord {
-  int32_t x = -500;
-  int32_t y = 500;
+  int32_t x = ParkIntX;
+  int32_t y = ParkIntY;
   int32_t spare0 = 0;
   int32_t spare1 = 0;
 };

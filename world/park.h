@@ -15,9 +15,9 @@ constexpr int32_t ParkIntY = 500;
 constexpr float FreeAngle = static_cast<float>(-3.0 * 3.141592653589793 / 180.0);
 
 template <class Record>
-concept FloatPlaced = std::same_as<decltype(Record::x), float>;
+concept FloatPlaced = std::same_as<decltype(Record::x), float> && requires(Record r) { r.active; };
 template <class Record>
-concept IntPlaced = std::same_as<decltype(Record::x), int32_t>;
+concept IntPlaced = std::same_as<decltype(Record::x), int32_t> && requires(Record r) { r.active; };
 
 // Frees a record: active 0, at the park position; every other field keeps its value.
 template <FloatPlaced Record>
