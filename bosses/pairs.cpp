@@ -12,10 +12,6 @@ namespace {
 
 using namespace bossweapon;
 
-struct Cell {
-  int left, top, right, bottom;
-};
-
 // How a pair travels.
 enum class PairMotion {
   Falls,    // straight down at the fall speed

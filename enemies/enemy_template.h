@@ -17,6 +17,7 @@
 #include "engine/random.h"
 #include "world/contact.h"
 #include "world/park.h"
+#include "world/pictures.h"
 #include "world/sounds.h"
 #include "world/state.h"
 
@@ -61,11 +62,6 @@ inline void PlayBlast() {
   if (SoundTrace) SoundTrace(BlastSound, -1);
   elSound::Play(BlastSound, -1);
 }
-
-// A source rectangle of a picture, right and bottom exclusive.
-struct Cell {
-  int left, top, right, bottom;
-};
 
 // ---------------------------------------------------------------- explosions
 

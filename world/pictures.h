@@ -97,6 +97,11 @@ inline int32_t Endcg1Picture = 0;  // "IMAGE/ENDCG1.BMP"
 inline int32_t LevelPicture = 0;  // "IMAGE/LEVEL.BMP"
 inline int32_t Continu1Picture = 0;  // "IMAGE/CONTINU1.BMP"
 
+// A source rectangle of a picture, right and bottom exclusive.
+struct Cell {
+  int left, top, right, bottom;
+};
+
 // The picture files in load order, with the handle each fills.
 struct PictureEntry {
   const char* path;
