@@ -7,19 +7,18 @@
 #include "enemies/enemies.h"
 #include "enemies/large_enemies.h"
 #include "engine/elDraw.h"
-#include "engine/elSound.h"
 #include "engine/elSystem.h"
 #include "engine/random.h"
 #include "world/contact.h"
 #include "world/park.h"
 #include "world/pictures.h"
 #include "world/screen.h"
-#include "world/sounds.h"
 #include "world/state.h"
 
 namespace {
 
 using large::ExplosionSprite;
+using large::Offset;
 
 constexpr float Bottom = static_cast<float>(screen::PlayBottom);
 
@@ -60,18 +59,12 @@ void BeamDraw(BeamState& b) {
 
 // ---------------------------------------------------------------- ships
 
-struct Offset {
-  float x, y;
-};
-
 struct BeamShipKind {
   LargeEnemyState& state;
   float spawnX, spawnY;  // BeamShipA to C add (rnd % 20) - (rnd % 20) to the height
   bool randomHeight;
   float speedX;
-  const int32_t* body;
-  int bodyW, bodyH;
-  std::span<const ExplosionSprite> bursts;
+  large::Look look;
   BeamState* beam1;  // null for BeamShipD
   BeamState* beam2;
   std::span<PlainShot> bombs;
@@ -99,17 +92,21 @@ constexpr float Drift6[] = {28, 14, 0, 0, -14, -28};
 
 constexpr float Y = static_cast<float>(screen::YShift);
 
-const BeamShipKind BeamShipA{BeamShipAState, 800, 225 + Y, true, 220, &Zak54Picture, 200, 150,
-                             Bursts, &BeamShipABeam1, &BeamShipABeam2, BeamShipABombTable,
+const BeamShipKind BeamShipA{BeamShipAState, 800, 225 + Y, true, 220,
+                             {&Zak54Picture, 200, 150, Bursts, false},
+                             &BeamShipABeam1, &BeamShipABeam2, BeamShipABombTable,
                              Pattern4, 150, Drift4};
-const BeamShipKind BeamShipB{BeamShipBState, 800, 85 + Y, true, 220, &Zak54Picture, 200, 150,
-                             Bursts, &BeamShipBBeam1, &BeamShipBBeam2, BeamShipBBombTable,
+const BeamShipKind BeamShipB{BeamShipBState, 800, 85 + Y, true, 220,
+                             {&Zak54Picture, 200, 150, Bursts, false},
+                             &BeamShipBBeam1, &BeamShipBBeam2, BeamShipBBombTable,
                              Pattern4, 140, Drift4};
-const BeamShipKind BeamShipC{BeamShipCState, 800, 385 + Y, true, 220, &Zak54Picture, 200, 150,
-                             Bursts, &BeamShipCBeam1, &BeamShipCBeam2, BeamShipCBombTable,
+const BeamShipKind BeamShipC{BeamShipCState, 800, 385 + Y, true, 220,
+                             {&Zak54Picture, 200, 150, Bursts, false},
+                             &BeamShipCBeam1, &BeamShipCBeam2, BeamShipCBombTable,
                              Pattern6, 150, Drift6};
-const BeamShipKind BeamShipD{BeamShipDState, 540, -150, false, 200, &Zak50Picture, 200, 160,
-                             BurstsD, nullptr, nullptr, BeamShipDBombTable,
+const BeamShipKind BeamShipD{BeamShipDState, 540, -150, false, 200,
+                             {&Zak50Picture, 200, 160, BurstsD, false},
+                             nullptr, nullptr, BeamShipDBombTable,
                              Pattern6, 150, Drift6};
 
 void Spawn(const BeamShipKind& kind) {
@@ -178,79 +175,33 @@ void DiveScriptMove(const BeamShipKind& kind, void (*bombFire)()) {
   ParkOutside(e, -100.0f, 540.0f, -160.0f, 480.0f);
 }
 
-// A beam ship's explosion runs 32 draws and frees it (unlike a carrier, `exploding` clears).
-void Draw(const BeamShipKind& kind) {
-  LargeEnemyState& e = kind.state;
-  if (e.exploding > 0) {
-    if (large::DrawExplosion(e, kind.bursts)) {
-      e.exploding = 0;
-      e.frame = 0;
-      e.cycles = 0;
-      Park(e);
-    }
-    return;
-  }
-  elDraw::Put(static_cast<int>(e.x), static_cast<int>(e.y), *kind.body, 0, 0, kind.bodyW,
-              kind.bodyH);
-}
-
-void Hit(const BeamShipKind& kind) {
-  kind.state.exploding = 1;
-  elSound::Play(BlastSound, -1);
-}
-
 // ---------------------------------------------------------------- bombs
 
-// Arms the idle bombs; when any was idle, every slot goes to its pattern place.
-void BombFire(const BeamShipKind& kind) {
-  bool armed = false;
-  for (PlainShot& b : kind.bombs) {
-    if (b.active == 0) {
-      b.active = 1;
-      armed = true;
-    }
-  }
-  if (!armed) return;
-  for (size_t i = 0; i < kind.bombs.size(); ++i) {
-    kind.bombs[i].x = kind.state.x + kind.pattern[i].x;
-    kind.bombs[i].y = kind.state.y + kind.pattern[i].y;
-  }
-}
+void BombFire(const BeamShipKind& kind) { large::ArmBombs(kind.bombs, kind.state, kind.pattern); }
 
 // The outer slots drift once for every active bomb, so a full pattern spreads that much faster.
 void BombMove(const BeamShipKind& kind) {
   const float dt = FrameTime;
-  for (PlainShot& b : kind.bombs) {
-    if (b.active == 0) continue;
-    b.vy = kind.fallSpeed;
-    for (size_t j = 0; j < kind.bombs.size(); ++j) {
-      if (kind.drift[j] != 0.0f) kind.bombs[j].x += kind.drift[j] * dt;
-    }
-    b.y += b.vy * dt;
-    if (b.y > Bottom || BulletClear == 1) {
-      Park(b);
-    }
-    TouchesShip(b.x, b.y, Shot20Box);
-  }
+  large::MoveBombs(
+      kind.bombs,
+      [&](PlainShot& b, size_t) {
+        b.vy = kind.fallSpeed;
+        for (size_t j = 0; j < kind.bombs.size(); ++j) {
+          if (kind.drift[j] != 0.0f) kind.bombs[j].x += kind.drift[j] * dt;
+        }
+        b.y += b.vy * dt;
+      },
+      [](const PlainShot& b) { return b.y > Bottom; });
 }
 
-constexpr int BombCells = 7;
-
-void BombDraw(const BeamShipKind& kind) {
-  for (PlainShot& b : kind.bombs) {
-    elDraw::Put(static_cast<int>(b.x), static_cast<int>(b.y), Val201Picture, 20 * b.frame, 0,
-                20 * b.frame + 20, 20);
-    b.frame += 1;
-    if (b.frame >= BombCells) b.frame = 0;
-  }
-}
+void BombDraw(const BeamShipKind& kind) { large::DrawBombs(kind.bombs, Val201Picture, 7); }
 
 }  // namespace
 
 void BeamShipASpawn() { Spawn(BeamShipA); }
 void BeamShipAMove() { BeamScriptMove(BeamShipA, BeamShipABeam1Fire, BeamShipABeam2Fire); }
-void BeamShipADraw() { Draw(BeamShipA); }
-void BeamShipAHit() { Hit(BeamShipA); }
+void BeamShipADraw() { large::Draw(BeamShipAState, BeamShipA.look); }
+void BeamShipAHit() { large::Hit(BeamShipAState); }
 void BeamShipABeam1Fire() { BeamFire(BeamShipABeam1, BeamShipAState, 100, 40); }
 void BeamShipABeam1Move() { BeamMove(BeamShipABeam1); }
 void BeamShipABeam1Draw() { BeamDraw(BeamShipABeam1); }
@@ -263,8 +214,8 @@ void BeamShipABombDraw(int) { BombDraw(BeamShipA); }
 
 void BeamShipBSpawn() { Spawn(BeamShipB); }
 void BeamShipBMove() { BeamScriptMove(BeamShipB, BeamShipBBeam1Fire, BeamShipBBeam2Fire); }
-void BeamShipBDraw() { Draw(BeamShipB); }
-void BeamShipBHit() { Hit(BeamShipB); }
+void BeamShipBDraw() { large::Draw(BeamShipBState, BeamShipB.look); }
+void BeamShipBHit() { large::Hit(BeamShipBState); }
 void BeamShipBBeam1Fire() { BeamFire(BeamShipBBeam1, BeamShipBState, 100, 40); }
 void BeamShipBBeam1Move() { BeamMove(BeamShipBBeam1); }
 void BeamShipBBeam1Draw() { BeamDraw(BeamShipBBeam1); }
@@ -277,8 +228,8 @@ void BeamShipBBombDraw(int) { BombDraw(BeamShipB); }
 
 void BeamShipCSpawn() { Spawn(BeamShipC); }
 void BeamShipCMove() { BeamScriptMove(BeamShipC, BeamShipCBeam1Fire, BeamShipCBeam2Fire); }
-void BeamShipCDraw() { Draw(BeamShipC); }
-void BeamShipCHit() { Hit(BeamShipC); }
+void BeamShipCDraw() { large::Draw(BeamShipCState, BeamShipC.look); }
+void BeamShipCHit() { large::Hit(BeamShipCState); }
 void BeamShipCBeam1Fire() { BeamFire(BeamShipCBeam1, BeamShipCState, 100, 40); }
 void BeamShipCBeam1Move() { BeamMove(BeamShipCBeam1); }
 void BeamShipCBeam1Draw() { BeamDraw(BeamShipCBeam1); }
@@ -291,8 +242,8 @@ void BeamShipCBombDraw(int) { BombDraw(BeamShipC); }
 
 void BeamShipDSpawn() { Spawn(BeamShipD); }
 void BeamShipDMove() { DiveScriptMove(BeamShipD, BeamShipDBombFire); }
-void BeamShipDDraw() { Draw(BeamShipD); }
-void BeamShipDHit() { Hit(BeamShipD); }
+void BeamShipDDraw() { large::Draw(BeamShipDState, BeamShipD.look); }
+void BeamShipDHit() { large::Hit(BeamShipDState); }
 void BeamShipDBombFire() { BombFire(BeamShipD); }
 void BeamShipDBombMove(int) { BombMove(BeamShipD); }
 void BeamShipDBombDraw(int) { BombDraw(BeamShipD); }

@@ -214,8 +214,7 @@ void LoopDraw(const LoopMissile& kind) {
 constexpr int BombSlots = 4;
 // Start points relative to the Carrier, and each bomb's own vertical drift (px/s), so that the
 // four spread apart as they fly.
-constexpr float BombStartX[BombSlots] = {130.0f, 90.0f, 90.0f, 130.0f};
-constexpr float BombStartY[BombSlots] = {40.0f, 40.0f, 140.0f, 140.0f};
+constexpr large::Offset BombPattern[BombSlots] = {{130, 40}, {90, 40}, {90, 140}, {130, 140}};
 constexpr float BombDriftY[BombSlots] = {-35.0f, -20.0f, 20.0f, 35.0f};
 constexpr int BombCells = 24;
 
@@ -252,41 +251,18 @@ void CarrierLoopMissileBMove() { LoopMove(LoopB); }
 void CarrierLoopMissileBDraw() { LoopDraw(LoopB); }
 
 // Arms the free bombs; when any was free, all four (flying or not) go back to their start.
-void CarrierBombFire() {
-  bool armed = false;
-  for (PlainShot& b : CarrierBombTable) {
-    if (b.active == 0) {
-      b.active = 1;
-      armed = true;
-    }
-  }
-  if (!armed) return;
-  for (int i = 0; i < BombSlots; ++i) {
-    CarrierBombTable[i].x = CarrierState.x + BombStartX[i];
-    CarrierBombTable[i].y = CarrierState.y + BombStartY[i];
-  }
-}
+void CarrierBombFire() { large::ArmBombs(CarrierBombTable, CarrierState, BombPattern); }
 
+// The bombs fly left, each slot with its own vertical drift, so the four spread.
 void CarrierBombMove() {
-  for (int i = 0; i < BombSlots; ++i) {
-    PlainShot& b = CarrierBombTable[i];
-    if (b.active == 0) continue;
-    b.vx = 170.0f;
-    b.x -= b.vx * FrameTime;
-    b.y += BombDriftY[i] * FrameTime;
-    if (b.x < -20.0f || BulletClear == 1) {
-      Park(b);
-    }
-    TouchesShip(b.x, b.y, Shot20Box);  // no points taken; the bomb flies on
-  }
+  large::MoveBombs(
+      CarrierBombTable,
+      [](PlainShot& b, size_t i) {
+        b.vx = 170.0f;
+        b.x -= b.vx * FrameTime;
+        b.y += BombDriftY[i] * FrameTime;
+      },
+      [](const PlainShot& b) { return b.x < -20.0f; });
 }
 
-// Every slot is drawn and animated, free ones parked outside the field.
-void CarrierBombDraw() {
-  for (PlainShot& b : CarrierBombTable) {
-    elDraw::Put(static_cast<int>(b.x), static_cast<int>(b.y), Val2024Picture, 20 * b.frame, 0,
-                20 * b.frame + 20, 20);
-    b.frame += 1;
-    if (b.frame >= BombCells) b.frame = 0;
-  }
-}
+void CarrierBombDraw() { large::DrawBombs(CarrierBombTable, Val2024Picture, BombCells); }

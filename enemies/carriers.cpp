@@ -8,33 +8,11 @@
 #include "enemies/enemies.h"
 #include "enemies/large_enemies.h"
 #include "engine/elDraw.h"
-#include "engine/elSound.h"
 #include "engine/elSystem.h"
 #include "engine/random.h"
 #include "world/park.h"
 #include "world/pictures.h"
 #include "world/screen.h"
-#include "world/sounds.h"
-
-namespace large {
-
-bool DrawExplosion(LargeEnemyState& e, std::span<const ExplosionSprite> sprites) {
-  const int x = static_cast<int>(e.x);
-  const int y = static_cast<int>(e.y);
-  const int f = e.frame;
-  for (const ExplosionSprite& s : sprites) {
-    elDraw::Put(x + s.dx + s.ax * f, y + s.dy + s.ay * f, *s.picture, s.cell * f, 0,
-                s.cell * f + s.cell, s.cell);
-  }
-  e.frame += 1;
-  if (e.frame > 7) {
-    e.frame = 0;
-    e.cycles += 1;
-  }
-  return e.cycles > 3;
-}
-
-}  // namespace large
 
 namespace {
 
@@ -145,16 +123,19 @@ constexpr ExplosionSprite CarrierBursts[] = {
 
 struct CarrierKind {
   LargeEnemyState& state;
-  const int32_t* body;
-  int bodyW, bodyH;
+  large::Look look;
   float entryOffset;  // added to the entry height
   std::span<const ScriptRow> script;
 };
 
-const CarrierKind Carrier{CarrierState, &Zak52Picture, 260, 200, 0.0f, CarrierScript};
-const CarrierKind CarrierB{CarrierBState, &Zak60Picture, 240, 180, 0.0f, UnarmedScript};
-const CarrierKind CarrierC{CarrierCState, &Zak60Picture, 240, 180, -10.0f, UnarmedScript};
-const CarrierKind CarrierD{CarrierDState, &Zak60Picture, 240, 180, 10.0f, CarrierDScript};
+const CarrierKind Carrier{CarrierState, {&Zak52Picture, 260, 200, CarrierBursts, true}, 0.0f,
+                          CarrierScript};
+const CarrierKind CarrierB{CarrierBState, {&Zak60Picture, 240, 180, CarrierBursts, true}, 0.0f,
+                           UnarmedScript};
+const CarrierKind CarrierC{CarrierCState, {&Zak60Picture, 240, 180, CarrierBursts, true}, -10.0f,
+                           UnarmedScript};
+const CarrierKind CarrierD{CarrierDState, {&Zak60Picture, 240, 180, CarrierBursts, true}, 10.0f,
+                           CarrierDScript};
 
 // Enters at the right edge when not in play; hit points and explosion cycles stay.
 void Spawn(const CarrierKind& kind) {
@@ -212,45 +193,24 @@ void Move(const CarrierKind& kind) {
   }
 }
 
-// The explosion runs 32 draws and leaves the record parked with `exploding` still set, which
-// the stage scripts read as "destroyed" until the next spawn.
-void Draw(const CarrierKind& kind) {
-  LargeEnemyState& e = kind.state;
-  if (e.exploding > 0) {
-    if (large::DrawExplosion(e, CarrierBursts)) {
-      e.frame = 0;
-      e.cycles = 0;
-      Park(e);
-    }
-    return;
-  }
-  elDraw::Put(static_cast<int>(e.x), static_cast<int>(e.y), *kind.body, 0, 0, kind.bodyW,
-              kind.bodyH);
-}
-
-void Hit(const CarrierKind& kind) {
-  kind.state.exploding = 1;
-  elSound::Play(BlastSound, -1);
-}
-
 }  // namespace
 
 void CarrierSpawn() { Spawn(Carrier); }
 void CarrierMove() { Move(Carrier); }
-void CarrierDraw() { Draw(Carrier); }
-void CarrierHit() { Hit(Carrier); }
+void CarrierDraw() { large::Draw(CarrierState, Carrier.look); }
+void CarrierHit() { large::Hit(CarrierState); }
 
 void CarrierBSpawn() { Spawn(CarrierB); }
 void CarrierBMove() { Move(CarrierB); }
-void CarrierBDraw() { Draw(CarrierB); }
-void CarrierBHit() { Hit(CarrierB); }
+void CarrierBDraw() { large::Draw(CarrierBState, CarrierB.look); }
+void CarrierBHit() { large::Hit(CarrierBState); }
 
 void CarrierCSpawn() { Spawn(CarrierC); }
 void CarrierCMove() { Move(CarrierC); }
-void CarrierCDraw() { Draw(CarrierC); }
-void CarrierCHit() { Hit(CarrierC); }
+void CarrierCDraw() { large::Draw(CarrierCState, CarrierC.look); }
+void CarrierCHit() { large::Hit(CarrierCState); }
 
 void CarrierDSpawn() { Spawn(CarrierD); }
 void CarrierDMove() { Move(CarrierD); }
-void CarrierDDraw() { Draw(CarrierD); }
-void CarrierDHit() { Hit(CarrierD); }
+void CarrierDDraw() { large::Draw(CarrierDState, CarrierD.look); }
+void CarrierDHit() { large::Hit(CarrierDState); }
