@@ -2,7 +2,7 @@
 #include "engine/elDraw.h"
 
 #include "engine/elSystem.h"
-#include "platform/window.h"
+#include "platform/display.h"
 
 namespace elDraw {
 namespace {
@@ -117,8 +117,8 @@ void Flip() {
   }
   const platform::Rect& src = PresentSource;
   if (!back->Contains(src) || src.Width() == 0 || src.Height() == 0) return;
-  platform::GetWindow().Present(back->Row(src.top) + src.left, src.Width(), src.Height(),
-                                back->pitch, VSyncOn != 0);
+  platform::GetDisplay().Present(back->Row(src.top) + src.left, src.Width(), src.Height(),
+                                 back->pitch, VSyncOn != 0);
 }
 
 void SetVSync(int flag) { VSyncOn = flag; }

@@ -6,14 +6,17 @@
 namespace platform {
 
 class AudioDevice;
+class Display;
 class Joysticks;
 class MessageBoxes;
 class MusicPlayer;
+class SdlDisplay;
 class Window;
 
 struct Services {
   Services();
   ~Services();
+  std::unique_ptr<Display> display;  // made before the window, which shows through it
   std::unique_ptr<Window> window;
   std::unique_ptr<AudioDevice> audio;
   std::unique_ptr<MusicPlayer> music;
@@ -25,12 +28,13 @@ struct Services {
 // the headless ones.
 Services& Installed();
 
-std::unique_ptr<Window> MakeSdlWindow();
+std::unique_ptr<Window> MakeSdlWindow(SdlDisplay& display);
 std::unique_ptr<AudioDevice> MakeSdlAudioDevice();
 std::unique_ptr<MusicPlayer> MakeSdlMusicPlayer();
 std::unique_ptr<MessageBoxes> MakeSdlMessageBoxes();
 std::unique_ptr<Joysticks> MakeSdlJoysticks();
 
+std::unique_ptr<Display> MakeHeadlessDisplay();
 std::unique_ptr<Window> MakeHeadlessWindow();
 std::unique_ptr<AudioDevice> MakeHeadlessAudioDevice();
 std::unique_ptr<MusicPlayer> MakeHeadlessMusicPlayer();

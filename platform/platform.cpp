@@ -4,9 +4,13 @@
 
 #include "platform/audio.h"
 #include "platform/backend.h"
+#include "platform/display.h"
+#include "platform/headless/display_headless.h"
+#include "platform/headless/window_headless.h"
 #include "platform/joystick.h"
 #include "platform/msgbox.h"
 #include "platform/music.h"
+#include "platform/sdl/display_sdl.h"
 #include "platform/window.h"
 
 namespace platform {
@@ -25,12 +29,15 @@ void Install(Backend backend) {
   if (backend == Backend::Sdl) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_EVENTS) == 0) gSdlStarted = true;
-    s.window = MakeSdlWindow();
+    auto display = std::make_unique<SdlDisplay>();
+    s.window = MakeSdlWindow(*display);
+    s.display = std::move(display);
     s.audio = MakeSdlAudioDevice();
     s.music = MakeSdlMusicPlayer();
     s.boxes = MakeSdlMessageBoxes();
     s.joysticks = MakeSdlJoysticks();
   } else {
+    s.display = MakeHeadlessDisplay();
     s.window = MakeHeadlessWindow();
     s.audio = MakeHeadlessAudioDevice();
     s.music = MakeHeadlessMusicPlayer();
@@ -70,9 +77,15 @@ void Shutdown() {
 Backend CurrentBackend() { return gBackend; }
 
 Window& GetWindow() { return *Installed().window; }
+Display& GetDisplay() { return *Installed().display; }
 
 HeadlessWindow* GetHeadlessWindow() {
   return gBackend == Backend::Headless ? dynamic_cast<HeadlessWindow*>(Installed().window.get())
+                                       : nullptr;
+}
+
+HeadlessDisplay* GetHeadlessDisplay() {
+  return gBackend == Backend::Headless ? dynamic_cast<HeadlessDisplay*>(Installed().display.get())
                                        : nullptr;
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <string>
-#include <vector>
 
-// The one game window: creation, the event queue, live key and mouse state, the cursor,
-// and the display (the present of the 16-bit back buffer).
+// The one game window: creation, the event queue, live key and mouse state, the cursor. What
+// it shows is the display's (platform/display.h). On the SDL backend an SDL window
+// (platform/sdl/window_sdl.cpp); on the headless backend a window that keeps what it is
+// given and takes scripted events (platform/headless/window_headless.h).
 //
 // Key numbers are the game's own: Enter 13, Esc 27, Space 32, Shift 16, Ctrl 17, Alt 18,
 // Left 37, Up 38, Right 39, Down 40, '0'..'9', 'A'..'Z', F1 112 .. F12 123.
@@ -81,61 +81,8 @@ public:
   virtual void Minimise() = 0;
   virtual void DesktopSize(int& width, int& height) = 0;
   virtual void ClientOrigin(int& x, int& y) = 0;
-
-  // Display: shows a 16-bit RGB565 frame. With vsync the call returns after the vertical
-  // blank. The frame is kept and shown again whenever the window needs repainting.
-  virtual void Present(const uint16_t* pixels, int width, int height, int pitchPixels,
-                       bool vsync) = 0;
-  virtual void WaitVerticalBlank() = 0;
 };
 
 Window& GetWindow();
-
-// The headless window keeps everything it is given, so that tests can look.
-class HeadlessWindow final : public Window {
-public:
-  bool Create(const WindowSpec& request) override;
-  void Destroy() override;
-  bool IsOpen() const override { return open_; }
-  bool PollEvent(Event& out) override;
-  void WaitEvent() override {}
-  void PostEvent(const Event& event) override;
-  bool KeyDown(int key) override { return key >= 0 && key < 256 && keys_[key]; }
-  void MousePosition(int& x, int& y) override { x = mouseX_; y = mouseY_; }
-  void ShowCursor(bool show) override { cursorShown_ = show; }
-  void ConfineCursor(bool confine) override { confined_ = confine; }
-  void WarpMouse(int x, int y) override { mouseX_ = x; mouseY_ = y; }
-  void Raise() override { raised_++; }
-  void Minimise() override { minimised_++; }
-  void DesktopSize(int& width, int& height) override { width = 1920; height = 1080; }
-  void ClientOrigin(int& x, int& y) override { x = 0; y = 0; }
-  void Present(const uint16_t* pixels, int width, int height, int pitchPixels,
-               bool vsync) override;
-  void WaitVerticalBlank() override { vblankWaits_++; }
-
-  // Test controls.
-  void SetKey(int key, bool down) { if (key >= 0 && key < 256) keys_[key] = down; }
-  void SetMouse(int x, int y) { mouseX_ = x; mouseY_ = y; }
-  void Reset();
-
-  WindowSpec created;  // what Create was last asked for
-  bool open_ = false;
-  bool keys_[256] = {};
-  int mouseX_ = 0, mouseY_ = 0;
-  bool cursorShown_ = true;
-  bool confined_ = false;
-  int raised_ = 0;
-  int minimised_ = 0;
-  int presents_ = 0;
-  int vsyncPresents_ = 0;
-  int vblankWaits_ = 0;
-  int lastWidth_ = 0, lastHeight_ = 0;
-  std::vector<uint16_t> lastFrame_;  // the last presented frame, width * height
-  std::vector<Event> queue_;
-  // Called after every present with the number of presents so far (tests script input).
-  std::function<void(int)> onPresent;
-};
-
-HeadlessWindow* GetHeadlessWindow();  // nullptr unless the headless backend runs
 
 }  // namespace platform

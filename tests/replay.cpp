@@ -75,7 +75,7 @@ class Observer {
 public:
   explicit Observer(std::vector<std::string>& out) : out_(out) {}
 
-  void Look(int frame, const platform::HeadlessWindow& window) {
+  void Look(int frame, const platform::HeadlessDisplay& display) {
     if (Scene != scene_) {
       scene_ = Scene;
       out_.push_back(Line(frame, "scene %d  %s", Scene, Counts().c_str()));
@@ -100,7 +100,7 @@ public:
       nextTick_ = (frame / TickFrames + 1) * TickFrames;
       out_.push_back(Line(frame, "at scene %d  %s  ship %d,%d  picture %08x", Scene,
                           Counts().c_str(), static_cast<int>(std::floor(PlayerX)),
-                          static_cast<int>(std::floor(PlayerY)), PictureHash(window.lastFrame_)));
+                          static_cast<int>(std::floor(PlayerY)), PictureHash(display.lastFrame)));
     }
   }
 
@@ -204,6 +204,7 @@ std::vector<std::string> Play(const Run& run) {
   elSystem::Init();
 
   platform::HeadlessWindow& window = *platform::GetHeadlessWindow();
+  platform::HeadlessDisplay& display = *platform::GetHeadlessDisplay();
   Observer observer(lines);
   bool entered = false;
   bool cut = false;
@@ -218,8 +219,8 @@ std::vector<std::string> Play(const Run& run) {
       window.PostEvent(close);
     }
   };
-  window.onPresent = [&](int) {
-    observer.Look(clock.Frame(), window);
+  display.onPresent = [&](int) {
+    observer.Look(clock.Frame(), display);
     if (!entered && run.enter) run.enter();
     entered = true;
   };

@@ -32,7 +32,7 @@ protected:
     elDraw::SetVSync(1);
     elDraw::Flip();
   }
-  uint16_t Shown(int x, int y) { return Window().lastFrame_[size_t(y) * 800 + x]; }
+  uint16_t Shown(int x, int y) { return Display().lastFrame[size_t(y) * 800 + x]; }
   bool RowIs(int y, uint16_t colour) {
     for (int x = 0; x < 800; ++x)
       if (Shown(x, y) != colour) return false;
@@ -70,8 +70,8 @@ TEST_F(Transition, Kind2CoversThePlayAreaThenLeavesTwoRowBandsAndLasts26Frames) 
   EXPECT_EQ(elDraw::TransitionDir, 0);
   Frame();
   for (int y = 0; y < 600; ++y) ASSERT_TRUE(RowIs(y, NewColour));
-  EXPECT_EQ(Window().presents_, 27);
-  EXPECT_EQ(Window().vsyncPresents_, 27);
+  EXPECT_EQ(Display().presents, 27);
+  EXPECT_EQ(Display().vsyncPresents, 27);
 }
 
 TEST_F(Transition, Kind3ShiftsEachOldRowWithinItsRange) {
@@ -152,20 +152,20 @@ TEST_F(DrawTest, PresentWaitsForTheVerticalBlankOnlyWhenAsked) {
   elDraw::Flip();
   elDraw::SetVSync(1);
   elDraw::Flip();
-  EXPECT_EQ(Window().presents_, 2);
-  EXPECT_EQ(Window().vsyncPresents_, 1);
-  EXPECT_EQ(Window().lastWidth_, 800);
-  EXPECT_EQ(Window().lastHeight_, 600);
+  EXPECT_EQ(Display().presents, 2);
+  EXPECT_EQ(Display().vsyncPresents, 1);
+  EXPECT_EQ(Display().lastWidth, 800);
+  EXPECT_EQ(Display().lastHeight, 600);
 }
 
 TEST_F(DrawTest, ALostBackBufferDropsOneFrame) {
   elDraw::WhiteOut();
   Back().MarkLost();
   elDraw::Flip();
-  EXPECT_EQ(Window().presents_, 0);
+  EXPECT_EQ(Display().presents, 0);
   EXPECT_FALSE(Back().lost);
   elDraw::Flip();
-  EXPECT_EQ(Window().presents_, 1);
+  EXPECT_EQ(Display().presents, 1);
 }
 
 TEST_F(DrawTest, ViewerScrollsWithTheArrowKeysAndStaysInItsRange) {

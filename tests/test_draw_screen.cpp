@@ -187,9 +187,9 @@ TEST_F(DrawTest, EndReleasesEverythingAndLaterDrawsDoNothing) {
   EXPECT_EQ(elDraw::BackBufferSurface(), nullptr);
   EXPECT_EQ(elDraw::ObjectSurface(a), nullptr);
   EXPECT_TRUE(elDraw::ObjectTable[a].name.empty());
-  const int presents = Window().presents_;
+  const int presents = Display().presents;
   EXPECT_EQ(elDraw::Put(0, 0, a, 0, 0, 4, 4), 0);
   EXPECT_EQ(elDraw::Clear(), 0);
   elDraw::Flip();
-  EXPECT_EQ(Window().presents_, presents);
+  EXPECT_EQ(Display().presents, presents);
 }

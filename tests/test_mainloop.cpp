@@ -42,12 +42,12 @@ protected:
 
 TEST_F(MainLoop, StartsRunsFramesAndStopsOnEscWithOneShutdown) {
   int closes = 0;
-  Window().onPresent = [&](int n) {
+  Display().onPresent = [&](int n) {
     if (n == 30) Window().PostEvent(KeyEvent(EventType::KeyDown, platform::key::Esc));
   };
   EXPECT_EQ(WinMain(0, nullptr), 0);
-  EXPECT_GE(Window().presents_, 30);
-  EXPECT_LT(Window().presents_, 33);
+  EXPECT_GE(Display().presents, 30);
+  EXPECT_LT(Display().presents, 33);
   EXPECT_EQ(elSystem::CloseState, 2);
   EXPECT_FALSE(Window().IsOpen());
   EXPECT_EQ(Window().created.title, "TORVANEX SF SHOOTING");
@@ -58,7 +58,7 @@ TEST_F(MainLoop, StartsRunsFramesAndStopsOnEscWithOneShutdown) {
 }
 
 TEST_F(MainLoop, ClosingTheWindowShutsDownOnce) {
-  Window().onPresent = [&](int n) {
+  Display().onPresent = [&](int n) {
     if (n == 5) {
       Event e;
       e.type = EventType::Close;
@@ -67,12 +67,12 @@ TEST_F(MainLoop, ClosingTheWindowShutsDownOnce) {
   };
   EXPECT_EQ(WinMain(0, nullptr), 0);
   EXPECT_EQ(elSystem::CloseState, 2);
-  EXPECT_LT(Window().presents_, 8);
+  EXPECT_LT(Display().presents, 8);
 }
 
 TEST_F(MainLoop, FramesArePacedAtSixtyPerSecond) {
   uint64_t startUs = 0;
-  Window().onPresent = [&](int n) {
+  Display().onPresent = [&](int n) {
     // The title rests 20 ms a frame; a stage runs at the gate's own pace.
     if (n == 1) {
       Scene = 2;
@@ -93,7 +93,7 @@ TEST_F(MainLoop, SecondCopyExitsWithoutOpeningAWindow) {
   ASSERT_EQ(running.Acquire("TORVANEX SF SHOOTING:ElMutex", [] {}), 1);
   EXPECT_EQ(WinMain(0, nullptr), 0);
   EXPECT_FALSE(Window().IsOpen());
-  EXPECT_EQ(Window().presents_, 0);
+  EXPECT_EQ(Display().presents, 0);
 }
 
 class WndProcTest : public HeadlessTest {

@@ -68,7 +68,7 @@ protected:
 
 TEST_F(MenuFlow, EnterThenF1LeadThroughTheirTransitionsToStage1) {
   size_t enterAt = 0, f1At = 0;
-  Window().onPresent = [&](int n) {
+  Display().onPresent = [&](int n) {
     shown.push_back({Scene, elDraw::TransitionKind, elDraw::TransitionCounter,
                      elDraw::TransitionDir});
     // A key stays down for a few frames, as a player's does.

@@ -3,9 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/clock.h"
+#include "platform/headless/display_headless.h"
 #include "platform/headless/msgbox_headless.h"
+#include "platform/headless/window_headless.h"
 #include "platform/platform.h"
-#include "platform/window.h"
 
 class HeadlessTest : public ::testing::Test {
 protected:
@@ -19,6 +20,7 @@ protected:
     platform::Shutdown();
   }
   platform::HeadlessWindow& Window() { return *platform::GetHeadlessWindow(); }
+  platform::HeadlessDisplay& Display() { return *platform::GetHeadlessDisplay(); }
 
   platform::FakeClock clock{1000000};  // starts at 1 s
 };

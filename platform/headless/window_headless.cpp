@@ -1,7 +1,8 @@
-#include <algorithm>
+// The headless window: scripted events and input state that tests set and read.
+#include <memory>
 
 #include "platform/backend.h"
-#include "platform/window.h"
+#include "platform/headless/window_headless.h"
 
 namespace platform {
 
@@ -32,20 +33,6 @@ bool HeadlessWindow::PollEvent(Event& out) {
 }
 
 void HeadlessWindow::PostEvent(const Event& event) { queue_.push_back(event); }
-
-void HeadlessWindow::Present(const uint16_t* pixels, int width, int height, int pitchPixels,
-                             bool vsync) {
-  presents_++;
-  if (vsync) vsyncPresents_++;
-  lastWidth_ = width;
-  lastHeight_ = height;
-  lastFrame_.resize(static_cast<size_t>(std::max(width, 0)) * std::max(height, 0));
-  for (int y = 0; y < height; ++y) {
-    std::copy_n(pixels + static_cast<size_t>(y) * pitchPixels, width,
-                lastFrame_.begin() + static_cast<size_t>(y) * width);
-  }
-  if (onPresent) onPresent(presents_);
-}
 
 void HeadlessWindow::Reset() {
   *this = HeadlessWindow();

@@ -1,5 +1,5 @@
 // The game window on SDL2: events translated to the game's key numbers, the cursor, and the
-// present of the 16-bit back buffer through an RGB565 streaming texture.
+// scripted input of unattended runs. What it shows is the SDL display's.
 #include <SDL.h>
 
 #include <cstdio>
@@ -12,6 +12,7 @@
 #include "platform/backend.h"
 #include "platform/clock.h"
 #include "platform/input_script.h"
+#include "platform/sdl/display_sdl.h"
 #include "platform/window.h"
 
 namespace platform {
@@ -47,7 +48,7 @@ int KeyFromSdl(SDL_Keycode k) {
 
 class SdlWindow final : public Window {
 public:
-  SdlWindow() {
+  explicit SdlWindow(SdlDisplay& display) : display_(display) {
     wakeEvent_ = SDL_RegisterEvents(1);
     if (const char* script = std::getenv("TVX_INPUT_SCRIPT")) script_ = InputScript(script);
   }
@@ -60,7 +61,6 @@ public:
     }
     videoStarted_ = true;
     scriptStart_ = GetClock().Counter();
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     width_ = request.width;
     height_ = request.height;
@@ -85,18 +85,7 @@ public:
       std::fprintf(stderr, "window: %s\n", SDL_GetError());
       return false;
     }
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer_) {
-      std::fprintf(stderr, "renderer: %s\n", SDL_GetError());
-      return false;
-    }
-    SDL_RenderSetLogicalSize(renderer_, request.width, request.height);
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING,
-                                 request.width, request.height);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_RenderPresent(renderer_);
+    if (!display_.Attach(window_, request.width, request.height)) return false;
     // A shown window counts as activated until a window manager says otherwise.
     active_ = !request.hidden;
     if (active_) {
@@ -108,11 +97,8 @@ public:
   }
 
   void Destroy() override {
-    if (texture_) SDL_DestroyTexture(texture_);
-    if (renderer_) SDL_DestroyRenderer(renderer_);
+    display_.Detach();
     if (window_) SDL_DestroyWindow(window_);
-    texture_ = nullptr;
-    renderer_ = nullptr;
     window_ = nullptr;
     if (videoStarted_) {
       SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -199,28 +185,7 @@ public:
     if (window_) SDL_GetWindowPosition(window_, &x, &y);
   }
 
-  void Present(const uint16_t* pixels, int width, int height, int pitchPixels,
-               bool vsync) override {
-    if (!renderer_ || !texture_) return;
-    if (vsync != vsync_) {
-      SDL_RenderSetVSync(renderer_, vsync ? 1 : 0);
-      vsync_ = vsync;
-    }
-    if (width == width_ && height == height_) {
-      SDL_UpdateTexture(texture_, nullptr, pixels, pitchPixels * 2);
-    }
-    Redraw();
-  }
-
-  void WaitVerticalBlank() override {}
-
 private:
-  void Redraw() {
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-    SDL_RenderPresent(renderer_);
-  }
-
   void RunScript() {
     if (script_.Empty()) return;
     Clock& clock = GetClock();
@@ -318,7 +283,7 @@ private:
             return true;
           case SDL_WINDOWEVENT_EXPOSED:
           case SDL_WINDOWEVENT_SIZE_CHANGED:
-            if (renderer_ && texture_) Redraw();
+            display_.Repaint();
             out.type = EventType::Paint;
             return true;
           case SDL_WINDOWEVENT_CLOSE:
@@ -332,12 +297,10 @@ private:
     }
   }
 
+  SdlDisplay& display_;
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
   bool videoStarted_ = false;
   int width_ = 800, height_ = 600;
-  bool vsync_ = false;
   bool active_ = false;
   bool keys_[256] = {};
   int mouseX_ = 0, mouseY_ = 0;
@@ -350,6 +313,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Window> MakeSdlWindow() { return std::make_unique<SdlWindow>(); }
+std::unique_ptr<Window> MakeSdlWindow(SdlDisplay& display) {
+  return std::make_unique<SdlWindow>(display);
+}
 
 }  // namespace platform
