@@ -1,7 +1,6 @@
 #include "replay.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <cstdarg>
@@ -15,9 +14,10 @@
 #include "bosses/bosses.h"
 #include "engine/elSystem.h"
 #include "game/game.h"
-#include "game/stage.h"
+#include "platform/headless/display_headless.h"
+#include "platform/headless/msgbox_headless.h"
 #include "platform/input_script.h"
-#include "test_support.h"
+#include "tools/soak/headless_game.h"
 #include "world/screen.h"
 
 #ifndef TVX_REPLAY_DIR
@@ -29,7 +29,6 @@ namespace fs = std::filesystem;
 namespace replay {
 namespace {
 
-constexpr std::time_t FixedSeed = 1700000000;
 constexpr int TickFrames = 1200;
 constexpr int BossCount = 8;
 
@@ -139,31 +138,6 @@ std::vector<std::string> ReadCheckpoints(const fs::path& path) {
 
 bool gPlayed = false;
 
-// Time in microseconds that moves only when something sleeps on it, and says so: the main
-// loop's frame gate sleeps on every pass that is not yet due, so the clock moves at least
-// once between two frames.
-class ReplayClock final : public platform::Clock {
-public:
-  static constexpr uint64_t Start = 1000000;
-  uint32_t Millis() override { return static_cast<uint32_t>(now_ / 1000); }
-  uint64_t Counter() override { return now_; }
-  uint64_t CounterFrequency() override { return 1000000; }
-  void SleepMs(uint32_t ms) override { Move(now_ + uint64_t(ms) * 1000); }
-  void SleepUntil(uint64_t target) override { Move(target > now_ ? target : now_); }
-
-  // The script's frame: whole sixtieths of a second since the start.
-  int Frame() const { return platform::InputScript::FrameAt(now_, Start, 1000000); }
-
-  std::function<void(int frame)> onMove;
-
-private:
-  void Move(uint64_t to) {
-    now_ = to;
-    if (onMove) onMove(Frame());
-  }
-  uint64_t now_ = Start;
-};
-
 }  // namespace
 
 const char* BuildName() { return screen::Height == 480 ? "game480" : "game600"; }
@@ -187,51 +161,27 @@ std::vector<std::string> Play(const Run& run) {
   platform::InputScript script(text);
   const int cutOff = script.LastFrame() + run.grace;
 
-  platform::Init(platform::Backend::Headless);
-  ReplayClock clock;
-  platform::SetClock(&clock);
-  platform::RecordedBoxes().clear();
-
-  // The instance lock lives in a folder of this run's own, so replays may run side by side.
-  char folder[] = "/tmp/tvx-replay-XXXXXX";
-  EXPECT_NE(mkdtemp(folder), nullptr);
-  setenv("XDG_RUNTIME_DIR", folder, 1);
-
-  StageResetClock = [] { return FixedSeed; };
-  // The frame timer was set up before main on the real clock: start it on the fake one.
-  elSystem::InitFrame(60);
-  elSystem::SetFrameLimit(1);
-  elSystem::Init();
-
-  platform::HeadlessWindow& window = *platform::GetHeadlessWindow();
-  platform::HeadlessDisplay& display = *platform::GetHeadlessDisplay();
+  headless::Game game;
   Observer observer(lines);
   bool entered = false;
   bool cut = false;
   // The script's keys arrive as the clock moves, paused stages included.
-  clock.onMove = [&](int frame) {
-    script.Advance(frame, [&](const platform::Event& e) { window.PostEvent(e); });
+  game.onClock = [&](int frame) {
+    script.Advance(frame, [&](const platform::Event& e) { game.Post(e); });
     if (frame >= cutOff && !cut) {
       cut = true;
       lines.push_back(Line(frame, "cut off: the script's last entry was long ago"));
-      platform::Event close;
-      close.type = platform::EventType::Close;
-      window.PostEvent(close);
+      game.Close();
     }
   };
-  display.onPresent = [&](int) {
-    observer.Look(clock.Frame(), display);
+  game.onPresent = [&](int frame) {
+    observer.Look(frame, game.Display());
     if (!entered && run.enter) run.enter();
     entered = true;
   };
-  const int result = WinMain(0, nullptr);
-  lines.push_back(Line(clock.Frame(), "end %d  %s  hiscore %d", result, Counts().c_str(), HiScore));
-
-  elSystem::ReleaseInstance();
-  StageResetClock = nullptr;
-  platform::SetClock(nullptr);
-  platform::Shutdown();
-  fs::remove_all(folder);
+  const int result = game.Run();
+  lines.push_back(
+      Line(game.Frame(), "end %d  %s  hiscore %d", result, Counts().c_str(), HiScore));
   return lines;
 }
 

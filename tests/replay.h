@@ -1,6 +1,6 @@
 #pragma once
-// Whole-game replays: the real WinMain on the headless platform, a fake clock that paces the
-// frames at 60 per second without waiting, a fixed random seed and scripted keys read from
+// Whole-game replays: the real WinMain run headless (tools/soak/headless_game.h): a clock that
+// paces the frames at 60 per second without waiting, a fixed seed, and scripted keys read from
 // a fixture file (the format of TVX_INPUT_SCRIPT, see platform/input_script.h). The run is
 // summarised as checkpoint lines (scene starts with score, lives and bombs, boss defeats,
 // game overs and continues, message boxes, and every 1200 frames the score, the ship and a
