@@ -1,7 +1,7 @@
 #pragma once
 // The stage frame: what every stage script shares (entry, pause and continue, music start,
-// present and the passes after it), the window tests of the timelines and the escort
-// schedules of the carriers. The stage scripts themselves are Stage1Run..Stage3Run
+// present and the calls after it), the passes of moves and draws that several stages run in
+// the same order, the window tests of the timelines and the escort schedules of the carriers. The stage scripts themselves are Stage1Run..Stage3Run
 // (declared in game/game.h).
 #include <cstdint>
 #include <ctime>
@@ -29,22 +29,42 @@ constexpr bool InCount(int32_t counter, int32_t low, int32_t high) {
   return low <= counter && counter <= high;
 }
 
-// Steps 1-2 of the frame for stages 2 and 3: entry (IntroFlag) and pause. Returns false
-// when the frame ends here because the game is paused.
+// The frame's opening for stages 2 and 3: a scene entry sets IntroFlag; while paused, only
+// the continue check runs. Returns false when the frame ends here because the game is paused.
 bool StageEnterOrPause();
-// Step 2: while paused, 'Y' at the continue prompt continues in place.
+// While paused, 'Y' at the continue prompt continues in place.
 void StageContinueCheck();
-// Step 3: counts the frame and starts the stage's music (looping) on its first frame.
+// Counts the frame and starts the stage's music (looping) on its first frame.
 void StageMusicStep(const char* midiFile);
-// Steps 19-20: HUD, time-up banner, game-over check, then the present.
+// The background and the bomb: the star field (80 stars), the stage's middle layer and the
+// upper layer, or with the simple background the star field alone with `simpleStars` stars;
+// then the bomb's fragments.
+void StageBackground(void (*middleLayer)(), const char* middleName, int simpleStars);
+// The end of the drawing: HUD, time-up banner, game-over check, then the present.
 void StagePresent();
-// Step 21 up to the lock-on flights: PlayerMove, the bomb sequence while a bomb runs (stage
-// 1 also requires BombReadyA 0), BombHitCheck, ShotHitCheck.
+// After the present, up to the lock-on flights: PlayerMove, the bomb sequence while a bomb
+// runs (stage 1 also requires BombReadyA 0), BombHitCheck, ShotHitCheck.
 void StageAfterPresent(bool bombNeedsReadyA);
-// Step 15 and the flights of step 21 for the ten kinds after Zak2A and Zak3A (stages 2
-// and 3 start their lists with DiverL).
+// The lightning draws and the bolt flights of the ten lockable kinds after Zak2A and Zak3A
+// (stages 2 and 3 start their lists with DiverL).
 void KindLockOnDraws();
 void KindLockOnMoves();
+
+// ---- the passes the stage scripts share (game/stage_passes.cpp) ----
+// Each runs the moves and draws of one family in a fixed order.
+void Zak7Pass();             // Zak7A, Zak7B
+void Zak4Pass();             // Zak4A to Zak4D
+void Zak12Pass();            // Zak12A to Zak12D
+void CarrierPass();          // the Carrier's loop missiles A and B, then the Carrier
+void CarrierVariantsPass();  // CarrierB to CarrierD
+void Zak50Pass();            // Zak50A, Zak50B
+void Zak51Pass();            // Zak51C's laser and body, Zak51D's laser and body (moved twice)
+void BeamShipBeamsPass();    // both beams of BeamShipA to BeamShipC
+void BeamShipsPass();        // BeamShipA to BeamShipC
+void SmallKindShotsPass();   // the shots of Zak7A, Zak7B, Zak1B, Zak2B, Zak3B
+void Zak12ShotsPass();       // the shots of Zak12A to Zak12D
+void Zak4ShotsPass();        // both volleys of Zak4A and Zak4B
+void StreamerShotsPass();    // shot groups 1 to 4 of StreamerL, then of StreamerR
 
 // An escort schedule of a carrier: while the carrier is not destroyed and 20 < hp < 250,
 // schedule += 1 and the launcher runs while the schedule lies in one of the windows; a

@@ -76,44 +76,19 @@ void Stage1FirstEnemyPass() {
   STAGE_CALL(SkimmerLDraw);
   STAGE_CALL(SkimmerRMove);
   STAGE_CALL(SkimmerRDraw);
-  STAGE_CALL(Zak4AMove);
-  STAGE_CALL(Zak4ADraw);
-  STAGE_CALL(Zak4BMove);
-  STAGE_CALL(Zak4BDraw);
-  STAGE_CALL(Zak4CMove);
-  STAGE_CALL(Zak4CDraw);
-  STAGE_CALL(Zak4DMove);
-  STAGE_CALL(Zak4DDraw);
-  STAGE_CALL(Zak7AMove, 0);
-  STAGE_CALL(Zak7ADraw, 0);
-  STAGE_CALL(Zak7BMove, 0);
-  STAGE_CALL(Zak7BDraw, 0);
-  STAGE_CALL(Zak12AMove);
-  STAGE_CALL(Zak12ADraw);
-  STAGE_CALL(Zak12BMove);
-  STAGE_CALL(Zak12BDraw);
-  STAGE_CALL(Zak12CMove);
-  STAGE_CALL(Zak12CDraw);
-  STAGE_CALL(Zak12DMove);
-  STAGE_CALL(Zak12DDraw);
+  Zak4Pass();
+  Zak7Pass();
+  Zak12Pass();
   STAGE_CALL(Zak2BMove, 0);
   STAGE_CALL(Zak2BDraw, 0);
   STAGE_CALL(Zak3BMove, 0);
   STAGE_CALL(Zak3BDraw, 0);
-  STAGE_CALL(CarrierLoopMissileAMove);
-  STAGE_CALL(CarrierLoopMissileADraw);
-  STAGE_CALL(CarrierLoopMissileBMove);
-  STAGE_CALL(CarrierLoopMissileBDraw);
-  STAGE_CALL(CarrierMove);
-  STAGE_CALL(CarrierDraw);
+  CarrierPass();
   STAGE_CALL(StreamerLMove);
   STAGE_CALL(StreamerLDraw);
   STAGE_CALL(StreamerRMove);
   STAGE_CALL(StreamerRDraw);
-  STAGE_CALL(Zak50AMove);
-  STAGE_CALL(Zak50ADraw);
-  STAGE_CALL(Zak50BMove);
-  STAGE_CALL(Zak50BDraw);
+  Zak50Pass();
 }
 
 void Stage1SpawnWindows() {
@@ -192,35 +167,11 @@ void Stage1SecondHalf() {
     STAGE_CALL(BeamShipBSpawn);
     STAGE_CALL(BeamShipCSpawn);
   }
-  STAGE_CALL(Zak51CBeamMove);
-  STAGE_CALL(Zak51CBeamDraw);
-  STAGE_CALL(Zak51CMove);
-  STAGE_CALL(Zak51CDraw);
-  STAGE_CALL(Zak51DBeamMove);
-  STAGE_CALL(Zak51DBeamDraw);
-  STAGE_CALL(Zak51DMove);
-  STAGE_CALL(Zak51DMove);
-  STAGE_CALL(Zak51DDraw);
+  Zak51Pass();
   STAGE_CALL(Zak1BMove, 0);
   STAGE_CALL(Zak1BDraw, 0);
-  STAGE_CALL(BeamShipABeam1Move);
-  STAGE_CALL(BeamShipABeam1Draw);
-  STAGE_CALL(BeamShipABeam2Move);
-  STAGE_CALL(BeamShipABeam2Draw);
-  STAGE_CALL(BeamShipBBeam1Move);
-  STAGE_CALL(BeamShipBBeam1Draw);
-  STAGE_CALL(BeamShipBBeam2Move);
-  STAGE_CALL(BeamShipBBeam2Draw);
-  STAGE_CALL(BeamShipCBeam1Move);
-  STAGE_CALL(BeamShipCBeam1Draw);
-  STAGE_CALL(BeamShipCBeam2Move);
-  STAGE_CALL(BeamShipCBeam2Draw);
-  STAGE_CALL(BeamShipAMove);
-  STAGE_CALL(BeamShipADraw);
-  STAGE_CALL(BeamShipBMove);
-  STAGE_CALL(BeamShipBDraw);
-  STAGE_CALL(BeamShipCMove);
-  STAGE_CALL(BeamShipCDraw);
+  BeamShipBeamsPass();
+  BeamShipsPass();
 }
 
 void Stage1PowerCarrier() {
@@ -296,48 +247,10 @@ void Stage1BossWeapons() {
 }
 
 void Stage1EnemyShots() {
-  STAGE_CALL(Zak7AShot1Move, 0);
-  STAGE_CALL(Zak7AShot1Draw, 0);
-  STAGE_CALL(Zak7BShot1Move, 0);
-  STAGE_CALL(Zak7BShot1Draw, 0);
-  STAGE_CALL(Zak1BShot1Move, 0);
-  STAGE_CALL(Zak1BShot1Draw, 0);
-  STAGE_CALL(Zak2BShot1Move, 0);
-  STAGE_CALL(Zak2BShot1Draw, 0);
-  STAGE_CALL(Zak3BShot1Move, 0);
-  STAGE_CALL(Zak3BShot1Draw, 0);
-  STAGE_CALL(Zak12AShot1Move);
-  STAGE_CALL(Zak12AShot1Draw);
-  STAGE_CALL(Zak12BShot1Move);
-  STAGE_CALL(Zak12BShot1Draw);
-  STAGE_CALL(Zak12CShot1Move);
-  STAGE_CALL(Zak12CShot1Draw);
-  STAGE_CALL(Zak12DShot1Move);
-  STAGE_CALL(Zak12DShot1Draw);
-  STAGE_CALL(Zak4AShot1Move);
-  STAGE_CALL(Zak4AShot1Draw);
-  STAGE_CALL(Zak4AShot2Move);
-  STAGE_CALL(Zak4AShot2Draw);
-  STAGE_CALL(Zak4BShot1Move);
-  STAGE_CALL(Zak4BShot1Draw);
-  STAGE_CALL(Zak4BShot2Move);
-  STAGE_CALL(Zak4BShot2Draw);
-  STAGE_CALL(StreamerLShot1Move);
-  STAGE_CALL(StreamerLShot1Draw);
-  STAGE_CALL(StreamerLShot2Move);
-  STAGE_CALL(StreamerLShot2Draw);
-  STAGE_CALL(StreamerLShot3Move);
-  STAGE_CALL(StreamerLShot3Draw);
-  STAGE_CALL(StreamerLShot4Move);
-  STAGE_CALL(StreamerLShot4Draw);
-  STAGE_CALL(StreamerRShot1Move);
-  STAGE_CALL(StreamerRShot1Draw);
-  STAGE_CALL(StreamerRShot2Move);
-  STAGE_CALL(StreamerRShot2Draw);
-  STAGE_CALL(StreamerRShot3Move);
-  STAGE_CALL(StreamerRShot3Draw);
-  STAGE_CALL(StreamerRShot4Move);
-  STAGE_CALL(StreamerRShot4Draw);
+  SmallKindShotsPass();
+  Zak12ShotsPass();
+  Zak4ShotsPass();
+  StreamerShotsPass();
   STAGE_CALL(Zak51CShot3Move);
   STAGE_CALL(Zak51CShot3Draw);
   STAGE_CALL(Zak51DShot1Move);
@@ -379,14 +292,7 @@ void Stage1Run() {
   if (StageClock >= 0.0f) StageClock += Stage1Rate * FrameTime;
   if (StageClock <= -90.0f) StageClock2 += Stage1Rate * FrameTime;
 
-  if (SimpleBackground == 0) {
-    STAGE_CALL(StarFieldDraw, 80, 80);
-    STAGE_CALL(Back1LayerDraw);
-    STAGE_CALL(Back1uLayerDraw);
-  } else {
-    STAGE_CALL(StarFieldDraw, 80, 80);
-  }
-  STAGE_CALL(BombDraw, 0);
+  StageBackground(Back1LayerDraw, "Back1LayerDraw", 80);
 
   Stage1BossPhase();
   STAGE_CALL(PlayerShotsDraw);

@@ -63,20 +63,8 @@ void Stage2BossPhase() {
   }
 }
 
-void Stage2EnemyBlock() {
-  const float t = StageClock;
-  // 8.1, 8.2
-  STAGE_CALL(CarrierBMove);
-  STAGE_CALL(CarrierBDraw);
-  STAGE_CALL(CarrierCMove);
-  STAGE_CALL(CarrierCDraw);
-  STAGE_CALL(CarrierDMove);
-  STAGE_CALL(CarrierDDraw);
-  STAGE_CALL(Zak7AMove, 0);
-  STAGE_CALL(Zak7ADraw, 0);
-  STAGE_CALL(Zak7BMove, 0);
-  STAGE_CALL(Zak7BDraw, 0);
-  // 8.3 - 8.6
+// Zak7A and Zak7B, then CarrierB with its escort schedule.
+void Stage2Zak7AndCarrierB(float t) {
   if (Inside(t, 80, 150)) {
     STAGE_CALL(Zak7ASpawn, 0);
     STAGE_CALL(Zak7AShot1Fire, 0);
@@ -88,7 +76,10 @@ void Stage2EnemyBlock() {
   if (Inside(t, 300, 360)) STAGE_CALL(CarrierBSpawn);
   CarrierEscortSchedule(CarrierBState, CarrierBEscortWindows, 1401, CarrierBEscortTrioLaunch,
                         "CarrierBEscortTrioLaunch");
-  // 8.7, 8.8
+}
+
+// Zak2B and Zak3B, each moved twice a frame, with their spawn windows.
+void Stage2Zak2BAndZak3B(float t) {
   STAGE_CALL(Zak2BMove, 0);
   STAGE_CALL(Zak2BMove, 0);
   STAGE_CALL(Zak2BDraw, 0);
@@ -104,14 +95,20 @@ void Stage2EnemyBlock() {
     STAGE_CALL(Zak3BSpawn, 0);
     STAGE_CALL(Zak3BShot1Fire, 0);
   }
-  // 8.9
-  if (Inside(t, 500, 700)) {
+}
+
+// Both Zak7 kinds at once.
+void Stage2Zak7Together(float t, float low, float high) {
+  if (Inside(t, low, high)) {
     STAGE_CALL(Zak7ASpawn, 0);
     STAGE_CALL(Zak7AShot1Fire, 0);
     STAGE_CALL(Zak7BSpawn, 0);
     STAGE_CALL(Zak7BShot1Fire, 0);
   }
-  // 8.10, 8.11 (Zak4A first: see the note at the top)
+}
+
+// Zak4A (first: see the note at the top), Zak4B and Zak4D with their waves.
+void Stage2Zak4(float t) {
   STAGE_CALL(Zak4AMove);
   STAGE_CALL(Zak4ADraw);
   STAGE_CALL(Zak4BMove);
@@ -120,27 +117,31 @@ void Stage2EnemyBlock() {
   STAGE_CALL(Zak4DMove);
   STAGE_CALL(Zak4DDraw);
   if (Inside(t, 700, 800) || Inside(t, 1220, 1380)) STAGE_CALL(Zak4DSpawnWave);
-  // 8.12, 8.13
+}
+
+// Zak1A (moved twice a frame), the Zak4A wave and the third Zak7 wave.
+void Stage2Zak1A(float t) {
   STAGE_CALL(Zak1AMove, 0);
   STAGE_CALL(Zak1AMove, 0);
   STAGE_CALL(Zak1ADraw, 0);
   if (Inside(t, 800, 850)) STAGE_CALL(Zak1ASpawn, 0);
   if (Inside(t, 850, 1000)) STAGE_CALL(Zak4ASpawnWave);
   if (Inside(t, 900, 1100)) STAGE_CALL(Zak1ASpawn, 0);
-  if (Inside(t, 1000, 1200)) {
-    STAGE_CALL(Zak7ASpawn, 0);
-    STAGE_CALL(Zak7AShot1Fire, 0);
-    STAGE_CALL(Zak7BSpawn, 0);
-    STAGE_CALL(Zak7BShot1Fire, 0);
-  }
-  // 8.14, 8.15
+  Stage2Zak7Together(t, 1000, 1200);
+}
+
+// CarrierC and CarrierD with their escort schedules.
+void Stage2CarriersCAndD(float t) {
   if (Inside(t, 840, 900)) STAGE_CALL(CarrierCSpawn);
   CarrierEscortSchedule(CarrierCState, CarrierCDEscortWindows, 1401, CarrierCEscortTrioLaunch,
                         "CarrierCEscortTrioLaunch");
   if (Inside(t, 852, 900)) STAGE_CALL(CarrierDSpawn);
   CarrierEscortSchedule(CarrierDState, CarrierCDEscortWindows, 1401, CarrierDEscortTrioLaunch,
                         "CarrierDEscortTrioLaunch");
-  // 8.16 - 8.19
+}
+
+// Each Zak12 kind, moved and drawn, then its waves.
+void Stage2Zak12(float t) {
   STAGE_CALL(Zak12AMove);
   STAGE_CALL(Zak12ADraw);
   if (Inside(t, 550, 600) || Inside(t, 1000, 1100) || Inside(t, 1190, 1250)) {
@@ -162,6 +163,19 @@ void Stage2EnemyBlock() {
   if (Inside(t, 600, 650) || Inside(t, 750, 800) || Inside(t, 1180, 1230)) {
     STAGE_CALL(Zak12DSpawnWave);
   }
+}
+
+void Stage2EnemyBlock() {
+  const float t = StageClock;
+  CarrierVariantsPass();
+  Zak7Pass();
+  Stage2Zak7AndCarrierB(t);
+  Stage2Zak2BAndZak3B(t);
+  Stage2Zak7Together(t, 500, 700);
+  Stage2Zak4(t);
+  Stage2Zak1A(t);
+  Stage2CarriersCAndD(t);
+  Stage2Zak12(t);
 }
 
 void Stage2BossWeapons() {
@@ -204,16 +218,7 @@ void Stage2EnemyShots() {
   STAGE_CALL(Zak8Shot2Draw, 0);
   STAGE_CALL(Zak8Shot3Move, 0);
   STAGE_CALL(Zak8Shot3Draw, 0);
-  STAGE_CALL(Zak7AShot1Move, 0);
-  STAGE_CALL(Zak7AShot1Draw, 0);
-  STAGE_CALL(Zak7BShot1Move, 0);
-  STAGE_CALL(Zak7BShot1Draw, 0);
-  STAGE_CALL(Zak1BShot1Move, 0);
-  STAGE_CALL(Zak1BShot1Draw, 0);
-  STAGE_CALL(Zak2BShot1Move, 0);
-  STAGE_CALL(Zak2BShot1Draw, 0);
-  STAGE_CALL(Zak3BShot1Move, 0);
-  STAGE_CALL(Zak3BShot1Draw, 0);
+  SmallKindShotsPass();
   STAGE_CALL(HookLowLShot1Move);
   STAGE_CALL(HookLowLShot1Draw);
   STAGE_CALL(HookLowLShot2Move);
@@ -222,46 +227,18 @@ void Stage2EnemyShots() {
   STAGE_CALL(HookLowRShot1Draw);
   STAGE_CALL(HookLowRShot2Move);
   STAGE_CALL(HookLowRShot2Draw);
-  STAGE_CALL(Zak4AShot1Move);
-  STAGE_CALL(Zak4AShot1Draw);
-  STAGE_CALL(Zak4AShot2Move);
-  STAGE_CALL(Zak4AShot2Draw);
-  STAGE_CALL(Zak4BShot1Move);
-  STAGE_CALL(Zak4BShot1Draw);
-  STAGE_CALL(Zak4BShot2Move);
-  STAGE_CALL(Zak4BShot2Draw);
-  STAGE_CALL(Zak12AShot1Move);
-  STAGE_CALL(Zak12AShot1Draw);
-  STAGE_CALL(Zak12BShot1Move);
-  STAGE_CALL(Zak12BShot1Draw);
-  STAGE_CALL(Zak12CShot1Move);
-  STAGE_CALL(Zak12CShot1Draw);
-  STAGE_CALL(Zak12DShot1Move);
-  STAGE_CALL(Zak12DShot1Draw);
-  STAGE_CALL(StreamerLShot1Move);
-  STAGE_CALL(StreamerLShot1Draw);
-  STAGE_CALL(StreamerLShot2Move);
-  STAGE_CALL(StreamerLShot2Draw);
-  STAGE_CALL(StreamerLShot3Move);
-  STAGE_CALL(StreamerLShot3Draw);
-  STAGE_CALL(StreamerLShot4Move);
-  STAGE_CALL(StreamerLShot4Draw);
-  STAGE_CALL(StreamerRShot1Move);
-  STAGE_CALL(StreamerRShot1Draw);
-  STAGE_CALL(StreamerRShot2Move);
-  STAGE_CALL(StreamerRShot2Draw);
-  STAGE_CALL(StreamerRShot3Move);
-  STAGE_CALL(StreamerRShot3Draw);
-  STAGE_CALL(StreamerRShot4Move);
-  STAGE_CALL(StreamerRShot4Draw);
-  // 15
+  Zak4ShotsPass();
+  Zak12ShotsPass();
+  StreamerShotsPass();
+  // Boss 2's escort trio and blades.
   STAGE_CALL(Boss2EscortTrioMove);
   STAGE_CALL(Boss2EscortTrioDraw, 0);
   STAGE_CALL(Boss2BladesAMove, 0);
   STAGE_CALL(Boss2BladesADraw, 0);
   STAGE_CALL(Boss2BladesBMove, 0);
   STAGE_CALL(Boss2BladesBDraw, 0);
-  // 16, 17
+  // The gunships' groups: with the boost Zak50B's outer fans, else its centre fan and its
+  // pairs; then Zak51C's pairs.
   if (DifficultyBoost == 1) {
     STAGE_CALL(Zak50BShot4Move);
     STAGE_CALL(Zak50BShot4Draw);
@@ -281,6 +258,16 @@ void Stage2EnemyShots() {
   STAGE_CALL(Zak51CShot2Draw);
 }
 
+void Stage2PowerCarrier() {
+  STAGE_CALL(PowerCarrierMove);
+  STAGE_CALL(PowerCarrierDraw);
+  const float t = StageClock;
+  if (Within(t, 20, 50) || Within(t, 300, 350) || Within(t, 500, 550) || Within(t, 800, 850) ||
+      Within(t, 1000, 1050)) {
+    STAGE_CALL(PowerCarrierSpawn);
+  }
+}
+
 }  // namespace
 
 void Stage2Run() {
@@ -290,27 +277,13 @@ void Stage2Run() {
   StageClock += Stage2Rate * FrameTime;
   if (StageClock >= 16.0f) IntroFlag = 0;
 
-  if (SimpleBackground == 0) {
-    STAGE_CALL(StarFieldDraw, 80, 80);
-    STAGE_CALL(Back1LayerDraw);
-    STAGE_CALL(Back1uLayerDraw);
-  } else {
-    STAGE_CALL(StarFieldDraw, 120, 120);
-  }
-  STAGE_CALL(BombDraw, 0);
+  StageBackground(Back1LayerDraw, "Back1LayerDraw", 120);
 
   Stage2BossPhase();
   STAGE_CALL(PlayerShotsDraw);
   Stage2EnemyBlock();
 
-  STAGE_CALL(PowerCarrierMove);
-  STAGE_CALL(PowerCarrierDraw);
-  const float t = StageClock;
-  if (Within(t, 20, 50) || Within(t, 300, 350) || Within(t, 500, 550) || Within(t, 800, 850) ||
-      Within(t, 1000, 1050)) {
-    STAGE_CALL(PowerCarrierSpawn);
-  }
-
+  Stage2PowerCarrier();
   KindLockOnDraws();
   STAGE_CALL(Boss2LockOnDrawA, 0);
   STAGE_CALL(Boss2LockOnDrawB, 0);

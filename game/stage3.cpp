@@ -63,89 +63,24 @@ void Stage3BossPhase() {
 }
 
 void Stage3EnemyPass() {
-  // 8.1
   STAGE_CALL(Zak1AMove, 0);
   STAGE_CALL(Zak1AMove, 0);
   STAGE_CALL(Zak1ADraw, 0);
-  // 8.2
-  STAGE_CALL(Zak4AMove);
-  STAGE_CALL(Zak4ADraw);
-  STAGE_CALL(Zak4BMove);
-  STAGE_CALL(Zak4BDraw);
-  STAGE_CALL(Zak4CMove);
-  STAGE_CALL(Zak4CDraw);
-  STAGE_CALL(Zak4DMove);
-  STAGE_CALL(Zak4DDraw);
-  // 8.3
-  STAGE_CALL(Zak12AMove);
-  STAGE_CALL(Zak12ADraw);
-  STAGE_CALL(Zak12BMove);
-  STAGE_CALL(Zak12BDraw);
-  STAGE_CALL(Zak12CMove);
-  STAGE_CALL(Zak12CDraw);
-  STAGE_CALL(Zak12DMove);
-  STAGE_CALL(Zak12DDraw);
-  // 8.4
+  Zak4Pass();
+  Zak12Pass();
   STAGE_CALL(Zak1BMove, 0);
   STAGE_CALL(Zak1BDraw, 0);
   STAGE_CALL(Zak2BMove, 0);
   STAGE_CALL(Zak2BDraw, 0);
   STAGE_CALL(Zak3BMove, 0);
   STAGE_CALL(Zak3BDraw, 0);
-  // 8.5
-  STAGE_CALL(CarrierLoopMissileAMove);
-  STAGE_CALL(CarrierLoopMissileADraw);
-  STAGE_CALL(CarrierLoopMissileBMove);
-  STAGE_CALL(CarrierLoopMissileBDraw);
-  STAGE_CALL(CarrierMove);
-  STAGE_CALL(CarrierDraw);
-  // 8.6
-  STAGE_CALL(Zak50AMove);
-  STAGE_CALL(Zak50ADraw);
-  STAGE_CALL(Zak50BMove);
-  STAGE_CALL(Zak50BDraw);
-  // 8.7
-  STAGE_CALL(Zak51CBeamMove);
-  STAGE_CALL(Zak51CBeamDraw);
-  STAGE_CALL(Zak51CMove);
-  STAGE_CALL(Zak51CDraw);
-  STAGE_CALL(Zak51DBeamMove);
-  STAGE_CALL(Zak51DBeamDraw);
-  STAGE_CALL(Zak51DMove);
-  STAGE_CALL(Zak51DMove);
-  STAGE_CALL(Zak51DDraw);
-  // 8.8
-  STAGE_CALL(BeamShipABeam1Move);
-  STAGE_CALL(BeamShipABeam1Draw);
-  STAGE_CALL(BeamShipABeam2Move);
-  STAGE_CALL(BeamShipABeam2Draw);
-  STAGE_CALL(BeamShipBBeam1Move);
-  STAGE_CALL(BeamShipBBeam1Draw);
-  STAGE_CALL(BeamShipBBeam2Move);
-  STAGE_CALL(BeamShipBBeam2Draw);
-  STAGE_CALL(BeamShipCBeam1Move);
-  STAGE_CALL(BeamShipCBeam1Draw);
-  STAGE_CALL(BeamShipCBeam2Move);
-  STAGE_CALL(BeamShipCBeam2Draw);
-  // 8.9
-  STAGE_CALL(BeamShipAMove);
-  STAGE_CALL(BeamShipADraw);
-  STAGE_CALL(BeamShipBMove);
-  STAGE_CALL(BeamShipBDraw);
-  STAGE_CALL(BeamShipCMove);
-  STAGE_CALL(BeamShipCDraw);
-  // 8.10
-  STAGE_CALL(CarrierBMove);
-  STAGE_CALL(CarrierBDraw);
-  STAGE_CALL(CarrierCMove);
-  STAGE_CALL(CarrierCDraw);
-  STAGE_CALL(CarrierDMove);
-  STAGE_CALL(CarrierDDraw);
-  // 8.11
-  STAGE_CALL(Zak7AMove, 0);
-  STAGE_CALL(Zak7ADraw, 0);
-  STAGE_CALL(Zak7BMove, 0);
-  STAGE_CALL(Zak7BDraw, 0);
+  CarrierPass();
+  Zak50Pass();
+  Zak51Pass();
+  BeamShipBeamsPass();
+  BeamShipsPass();
+  CarrierVariantsPass();
+  Zak7Pass();
 }
 
 void Stage3SpawnWindows() {
@@ -197,15 +132,15 @@ void Stage3SpawnWindows() {
 }
 
 void Stage3MidBosses() {
-  // 10: the stage-1 Carrier's schedule (never spawned here).
+  // The stage-1 Carrier's escort schedule, although this stage never spawns the Carrier.
   CarrierEscortSchedule(CarrierState, CarrierStage3Windows, 300, CarrierEscortTrioLaunch,
                         "CarrierEscortTrioLaunch");
-  // 11
+  // The beam ships.
   const float t = StageClock;
   if (Inside(t, 800, 900)) STAGE_CALL(BeamShipASpawn);
   if (Inside(t, 820, 950)) STAGE_CALL(BeamShipBSpawn);
   if (Inside(t, 820, 950)) STAGE_CALL(BeamShipCSpawn);
-  // 12, 13
+  // CarrierB, then the escort schedules of CarrierB and CarrierD.
   if (Inside(t, 200, 260)) STAGE_CALL(CarrierBSpawn);
   CarrierEscortSchedule(CarrierBState, CarrierBEscortWindows, 1401, CarrierBEscortTrioLaunch,
                         "CarrierBEscortTrioLaunch");
@@ -243,17 +178,8 @@ void Stage3BossWeapons() {
 }
 
 void Stage3EnemyShots() {
-  STAGE_CALL(Zak7AShot1Move, 0);
-  STAGE_CALL(Zak7AShot1Draw, 0);
-  STAGE_CALL(Zak7BShot1Move, 0);
-  STAGE_CALL(Zak7BShot1Draw, 0);
-  // The groups this stage arms (see the note at the top).
-  STAGE_CALL(Zak1BShot1Move, 0);
-  STAGE_CALL(Zak1BShot1Draw, 0);
-  STAGE_CALL(Zak2BShot1Move, 0);
-  STAGE_CALL(Zak2BShot1Draw, 0);
-  STAGE_CALL(Zak3BShot1Move, 0);
-  STAGE_CALL(Zak3BShot1Draw, 0);
+  // The Zak7 groups, then the small kinds' groups this stage arms (see the note at the top).
+  SmallKindShotsPass();
   STAGE_CALL(Zak12AShot1Move);
   STAGE_CALL(Zak12AShot1Draw);
   STAGE_CALL(Zak12BShot1Move);
@@ -274,6 +200,16 @@ void Stage3EnemyShots() {
   STAGE_CALL(CarrierDEscortTrioDraw);
 }
 
+void Stage3PowerCarrier() {
+  STAGE_CALL(PowerCarrierDraw);
+  STAGE_CALL(PowerCarrierMove);
+  const float t = StageClock;
+  if (Within(t, 20, 50) || Within(t, 300, 350) || Within(t, 500, 550) || Within(t, 800, 850) ||
+      Within(t, 1000, 1050)) {
+    STAGE_CALL(PowerCarrierSpawn);
+  }
+}
+
 }  // namespace
 
 void Stage3Run() {
@@ -283,14 +219,7 @@ void Stage3Run() {
   StageClock += Stage3Rate * FrameTime;
   if (StageClock >= 16.0f) IntroFlag = 0;
 
-  if (SimpleBackground == 0) {
-    STAGE_CALL(StarFieldDraw, 80, 80);
-    STAGE_CALL(Back2LayerDraw);
-    STAGE_CALL(Back1uLayerDraw);
-  } else {
-    STAGE_CALL(StarFieldDraw, 150, 150);
-  }
-  STAGE_CALL(BombDraw, 0);
+  StageBackground(Back2LayerDraw, "Back2LayerDraw", 150);
 
   Stage3BossPhase();
   STAGE_CALL(PlayerShotsDraw);
@@ -298,14 +227,7 @@ void Stage3Run() {
   Stage3SpawnWindows();
   Stage3MidBosses();
 
-  STAGE_CALL(PowerCarrierDraw);
-  STAGE_CALL(PowerCarrierMove);
-  const float t = StageClock;
-  if (Within(t, 20, 50) || Within(t, 300, 350) || Within(t, 500, 550) || Within(t, 800, 850) ||
-      Within(t, 1000, 1050)) {
-    STAGE_CALL(PowerCarrierSpawn);
-  }
-
+  Stage3PowerCarrier();
   STAGE_CALL(PlayerDraw);
   Stage3BossWeapons();
   Stage3EnemyShots();

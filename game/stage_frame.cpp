@@ -2,6 +2,7 @@
 #include "engine/elDraw.h"
 #include "engine/elSound_midi.h"
 #include "engine/elSystem.h"
+#include "game/background.h"
 #include "game/game.h"
 #include "game/player.h"
 #include "game/stage.h"
@@ -37,6 +38,18 @@ void StageMusicStep(const char* midiFile) {
     elSound::PlayMidi(midiFile, 1);
   }
   if (StageFrameCounter >= StageFrameCounterWrap) StageFrameCounter = 0;
+}
+
+void StageBackground(void (*middleLayer)(), const char* middleName, int simpleStars) {
+  if (SimpleBackground == 0) {
+    STAGE_CALL(StarFieldDraw, 80, 80);
+    TraceCall(middleName);
+    middleLayer();
+    STAGE_CALL(Back1uLayerDraw);
+  } else {
+    STAGE_CALL(StarFieldDraw, simpleStars, simpleStars);
+  }
+  STAGE_CALL(BombDraw, 0);
 }
 
 void StagePresent() {
