@@ -107,8 +107,13 @@ int WaitFrame() {
     reading = PerfCounterOn ? static_cast<int64_t>(clock.Counter())
                             : static_cast<int64_t>(TimeGetTime());
     if (reading - FrameLast < FrameInterval) return 0;
+    // Woken at or after the time asked for: the next frame counts from that time, so that
+    // the lateness of every wake-up does not add to every interval. A wake-up more than a
+    // whole interval late counts from now.
+    FrameLast = reading - due < FrameInterval ? due : reading;
+  } else {
+    FrameLast = reading;
   }
-  FrameLast = reading;
   uint32_t now = TimeGetTime();
   float seconds = static_cast<float>(static_cast<uint32_t>(now - FrameStamp)) / 1000.0f;
   FrameTime = seconds > MaxFrameTime ? MaxFrameTime : seconds;

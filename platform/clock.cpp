@@ -1,6 +1,5 @@
 #include "platform/clock.h"
 
-#include <sched.h>
 #include <sys/prctl.h>
 
 #include <cerrno>
@@ -34,19 +33,16 @@ void RealClock::SleepMs(uint32_t ms) {
 }
 
 void RealClock::SleepUntil(uint64_t target) {
-  // The kernel may wake us late by its timer slack; ask for none, sleep until just before
-  // the target, and yield the last fraction of a millisecond away.
+  // One sleep to the target on the absolute clock, with no timer slack (the kernel would
+  // otherwise wake us up to 50 us late, and unevenly). Spinning the last fraction of a
+  // millisecond away would keep the interval no steadier than the wake-up itself is, and
+  // costs a core's share every frame.
   static const bool slackSet = prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL) == 0;
   (void)slackSet;
-  constexpr uint64_t kMargin = 250000;  // ns
-  if (target > kMargin) {
-    uint64_t early = target - kMargin;
-    timespec ts{static_cast<time_t>(early / 1000000000ull),
-                static_cast<long>(early % 1000000000ull)};
-    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &ts, nullptr) == EINTR) {
-    }
+  const timespec ts{static_cast<time_t>(target / 1000000000ull),
+                    static_cast<long>(target % 1000000000ull)};
+  while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &ts, nullptr) == EINTR) {
   }
-  while (MonotonicNanos() < target) sched_yield();
 }
 
 }  // namespace platform

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <vector>
+
 #include "engine/elSystem.h"
 #include "test_support.h"
 
@@ -37,6 +40,48 @@ TEST_F(FrameGate, LatePollDoesNotShortenTheNextInterval) {
   uint64_t granted = clock.Counter();
   ASSERT_EQ(elSystem::WaitFrame(), 1);
   EXPECT_EQ(clock.Counter() - granted, static_cast<uint64_t>(Interval()));
+}
+
+// A clock whose sleeps wake a fixed time after the target, as a real kernel does.
+class LateWakingClock final : public platform::Clock {
+public:
+  explicit LateWakingClock(uint64_t late) : late_(late) {}
+  uint32_t Millis() override { return static_cast<uint32_t>(now_ / 1000); }
+  uint64_t Counter() override { return now_; }
+  uint64_t CounterFrequency() override { return 1000000; }
+  void SleepMs(uint32_t ms) override { now_ += uint64_t(ms) * 1000 + late_; }
+  void SleepUntil(uint64_t target) override { now_ = std::max(now_, target) + late_; }
+  void Advance(uint64_t us) { now_ += us; }
+
+private:
+  uint64_t now_ = 1000000;
+  uint64_t late_;
+};
+
+TEST_F(FrameGate, WakeUpLatenessDoesNotLengthenTheIntervals) {
+  struct Case {
+    uint64_t late;     // how late every sleep wakes, microseconds
+    uint64_t period;  // expected mean interval
+  };
+  const int64_t interval = 1000000 / 60;
+  const Case cases[] = {
+      {0, uint64_t(interval)},
+      {300, uint64_t(interval)},    // late wake-ups: the schedule holds
+      {5000, uint64_t(interval)},
+      {20000, uint64_t(interval) + 20000},  // later than a whole interval: counted from then
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.late);
+    LateWakingClock late(c.late);
+    platform::SetClock(&late);
+    elSystem::InitFrame(60);
+    std::vector<uint64_t> grants;
+    while (grants.size() < 61) {
+      if (elSystem::WaitFrame()) grants.push_back(late.Counter());
+    }
+    platform::SetClock(&clock);
+    EXPECT_EQ((grants.back() - grants.front()) / 60, c.period);
+  }
 }
 
 TEST_F(FrameGate, LimitOffGrantsEveryCallAndSetsFrameTime) {
