@@ -13,8 +13,6 @@ namespace platform {
 // Frames over which a cut sound fades out, a started one fades in and a gain change glides:
 // about 1.5 ms, short enough to keep an attack sharp, long enough not to click.
 constexpr int kRampFrames = 64;
-// The music sits under the effects: FluidSynth renders near full scale.
-constexpr float kMusicGain = 0.5f;
 constexpr int kBlockFrames = 512;
 
 struct SoundBuffer::Voice {
@@ -59,7 +57,7 @@ float GainOf(int32_t hundredthsDb) {
 }
 
 void UpdateTargets(SoundBuffer::Voice& v) {
-  float g = GainOf(v.volume);
+  float g = kEffectsGain * GainOf(v.volume);
   v.targetL = g * (v.pan > 0 ? GainOf(-v.pan) : 1.0f);
   v.targetR = g * (v.pan < 0 ? GainOf(v.pan) : 1.0f);
   v.rampLeft = kRampFrames;

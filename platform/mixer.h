@@ -28,6 +28,16 @@ struct PcmFormat {
 constexpr int kMixRate = 44100;
 constexpr int kMixChannels = 2;
 
+// The balance of the mix. Every sound effect is scaled by kEffectsGain and the music by
+// kMusicGain. Measured in stage 1 with the main weapon held: at full scale the effects of a
+// fight (three blasts and three shots at once) peak 11 dB past full scale and steady fire
+// alone is -12.6 dBFS RMS, while the music (FluidSynth near full scale, then halved) was
+// -25 dBFS: buried, with the limiter holding the mix down all through every fight. With
+// these gains the music is about -21 dBFS, some 6 dB above steady fire, fights stay
+// around -11 dBFS, and the limiter acts on a few per cent of a fight's frames at most.
+constexpr float kEffectsGain = 0.18f;  // -15 dB
+constexpr float kMusicGain = 0.8f;     // -2 dB
+
 // Volume and pan of a voice in hundredths of a decibel: volume is the attenuation of the
 // whole voice, pan the attenuation of the side it leans away from.
 constexpr int32_t kVolumeMin = -10000;  // silence

@@ -6,6 +6,8 @@ using namespace soundtest;
 
 namespace {
 constexpr int16_t kLevel = 16000;  // the samples' value: the mix shows it scaled by the gains
+// What one voice of kLevel at full volume gives in the mix.
+const int kHeard = int(std::lround(kLevel * platform::kEffectsGain));
 }
 
 class PlayTest : public SoundTest {
@@ -77,7 +79,7 @@ TEST_F(PlayTest, VolumeMinus600HalvesTheAmplitude) {
   int h = elSound::LoadObject("SOUND/L.WAV", 2);
   elSound::Play(h, 0);
   int full = Peak(Render(2000), 0, 1000);
-  EXPECT_NEAR(full, kLevel, 2);
+  EXPECT_NEAR(full, kHeard, 2);
   elSound::SetVolume(h, -6, 0);
   int half = Peak(Render(2000), 0, 1000);
   EXPECT_NEAR(double(half) / full, 0.5012, 0.002);
@@ -88,17 +90,23 @@ TEST_F(PlayTest, VolumeMinus600HalvesTheAmplitude) {
 }
 
 TEST_F(PlayTest, SoundsAddingUpPastFullScaleAreTurnedDownNotClipped) {
-  int h = elSound::LoadObject("SOUND/L.WAV", 3);
-  for (int m = 0; m < 3; m++) elSound::Play(h, m);  // three times 16000: past full scale
+  constexpr int16_t kLoud = 32000;
+  Write("SOUND/F.WAV", Wave16(22050, 22050, kLoud));  // one second near full scale
+  int h[3];
+  for (int& one : h) {
+    one = elSound::LoadObject("SOUND/F.WAV", 3);
+    for (int m = 0; m < 3; m++) elSound::Play(one, m);
+  }
+  ASSERT_GT(9 * kLoud * platform::kEffectsGain, 32767.0f);  // nine voices: past full scale
   std::vector<int16_t> out = Render(4410);
   int clipped = 0;
   for (int16_t v : out) clipped += (v >= 32767 || v <= -32768);
   EXPECT_EQ(clipped, 0);
   EXPECT_GT(Peak(out, 0, 100), 30000);  // still loud: turned down to just under full scale
-  elSound::Stop(h, -1);
-  elSound::Play(h, 0);  // one alone comes back to its own level
+  for (int one : h) elSound::Stop(one, -1);
+  elSound::Play(h[0], 0);  // one alone comes back to its own level
   std::vector<int16_t> later = Render(44100 / 2);
-  EXPECT_NEAR(Peak(later, 0, 44100 / 4), kLevel, 2);
+  EXPECT_NEAR(Peak(later, 0, 44100 / 4), std::lround(kLoud * platform::kEffectsGain), 2);
 }
 
 TEST_F(PlayTest, PanRightSilencesTheLeftAndPanLeftTheRight) {
@@ -107,11 +115,11 @@ TEST_F(PlayTest, PanRightSilencesTheLeftAndPanLeftTheRight) {
   elSound::PanRight(h, 0);
   auto s = Render(2000);
   EXPECT_EQ(Peak(s, 0, 1000), 0);
-  EXPECT_NEAR(Peak(s, 1, 1000), kLevel, 2);
+  EXPECT_NEAR(Peak(s, 1, 1000), kHeard, 2);
   elSound::SetPan(h, -6, -1);  // 6 dB to the left: the right halves
   s = Render(2000);
-  EXPECT_NEAR(Peak(s, 0, 1000), kLevel, 2);
-  EXPECT_NEAR(Peak(s, 1, 1000), kLevel * 0.5012, 30);
+  EXPECT_NEAR(Peak(s, 0, 1000), kHeard, 2);
+  EXPECT_NEAR(Peak(s, 1, 1000), kHeard * 0.5012, 30);
   elSound::PanLeft(h, -1);
   EXPECT_EQ(Peak(Render(2000), 1, 1000), 0);
 }
@@ -329,5 +337,5 @@ TEST_F(PlayTest, MusicIsMixedUnderTheEffects) {
   int music1 = Peak(Render(256), 0);
   platform::SetMusicSource(nullptr);
   EXPECT_EQ(Peak(Render(256), 0), 0);
-  EXPECT_NEAR(music1, 10000, 2);  // half of what the source gave
+  EXPECT_NEAR(music1, 20000 * platform::kMusicGain, 2);
 }

@@ -48,11 +48,9 @@ void SilenceFluidLogs() {
     fluid_set_log_function(level, QuietFluidLog, nullptr);
 }
 
-// Balance against the sound effects. At this gain the loudest of the game's songs peaks
-// just under full scale in FluidSynth's own output (no clipping); the mixer then takes the
-// music at half level, which puts it some 10 dB under the effects on average: the shots
-// and blasts stay on top and the music is still clearly heard between them.
-constexpr double kMusicGain = 0.75;
+// At this gain the loudest of the game's songs peaks just under full scale in FluidSynth's
+// own output (no clipping); the mixer sets the music against the effects (kMusicGain).
+constexpr double kSynthGain = 0.75;
 
 }  // namespace
 
@@ -101,7 +99,7 @@ struct FluidMusicPlayer::Impl {
     fluid_settings_t* s = new_fluid_settings();
     if (!s) return;
     fluid_settings_setnum(s, "synth.sample-rate", kMixRate);
-    fluid_settings_setnum(s, "synth.gain", kMusicGain);
+    fluid_settings_setnum(s, "synth.gain", kSynthGain);
     fluid_settings_setint(s, "synth.reverb.active", 1);
     fluid_settings_setnum(s, "synth.reverb.room-size", 0.45);
     fluid_settings_setnum(s, "synth.reverb.damp", 0.3);
