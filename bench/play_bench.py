@@ -206,9 +206,9 @@ class Program:
 
 
 def our_program(build, name, extra_env, label):
-    # Enter on the title, F1 on the course select, Shift held from then on. Frames are
-    # counted in shown frames, so a slow start does not shift the script.
-    script = "60:key:13,150:key:112,240:down:16"
+    # Enter on the title, F1 on the course select, Shift held from then on; the script counts
+    # sixtieths of a second from the window's creation, late enough for a slow start.
+    script = "240:key:13,360:key:112,480:down:16"
     env = {"TVX_INPUT_SCRIPT": script}
     env.update(extra_env)
     return Program(label, [os.path.join(build, name)], env, drive=None)
@@ -259,9 +259,10 @@ def measure(prog, display, width, height, args, preload, workdir):
         result["shown"] = (presents[0] - start) / 1e6 if presents else None
         if prog.drive:
             prog.drive(display)
-        # Our script starts firing at its 240th frame (about 4 s after the title); give the
-        # stage two more seconds to fill before measuring.
-        time.sleep(args.settle)
+            time.sleep(args.settle)
+        else:
+            # Our script fires from 8 s on; the stage has filled three seconds later.
+            time.sleep(max(0.0, start / 1e9 + 11.0 - time.monotonic()))
         t0 = time.monotonic_ns()
         c0 = cpu_ticks(proc.pid)
         x0 = cpu_ticks(display.server.pid)
@@ -320,7 +321,7 @@ def main():
     ap.add_argument("--build", default=os.path.join(here, "..", "build"))
     ap.add_argument("--seconds", type=float, default=8.0, help="measured seconds of play")
     ap.add_argument("--settle", type=float, default=6.0,
-                    help="seconds after the title before measuring")
+                    help="seconds of powermanga's play before measuring")
     ap.add_argument("--screen", default="800x600", help="Xvfb screen size")
     ap.add_argument("--paths", action="store_true",
                     help="also run game600 with each present path forced (TVX_PRESENT)")
