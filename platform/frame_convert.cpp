@@ -1,0 +1,127 @@
+#include "platform/frame_convert.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace platform {
+
+FrameFit FitFrame(int frameW, int frameH, int targetW, int targetH) {
+  FrameFit f;
+  if (frameW <= 0 || frameH <= 0 || targetW <= 0 || targetH <= 0) return f;
+  const double want = double(frameW) / frameH, real = double(targetW) / targetH;
+  if (std::fabs(want - real) < 0.0001) {
+    f.w = targetW;
+    f.h = targetH;
+  } else if (want > real) {  // bars above and below
+    f.w = targetW;
+    f.h = std::min(targetH, int(std::floor(frameH * (double(targetW) / frameW))));
+    f.y = (targetH - f.h) / 2;
+  } else {  // bars left and right
+    f.h = targetH;
+    f.w = std::min(targetW, int(std::floor(frameW * (double(targetH) / frameH))));
+    f.x = (targetW - f.w) / 2;
+  }
+  return f;
+}
+
+void FrameConverter::SetTarget(int bytesPerPixel, std::vector<uint32_t> toTarget, bool xrgb,
+                               uint8_t alpha) {
+  bytes_ = bytesPerPixel == 2 ? 2 : 4;
+  table_ = std::move(toTarget);
+  table_.resize(65536, 0);
+  xrgb_ = xrgb && bytes_ == 4;
+  alpha_ = alpha;
+}
+
+void FrameConverter::Row(const uint16_t* src, int n, uint32_t* out) const {
+  int i = 0;
+#if defined(__SSE2__)
+  if (xrgb_) {
+    // Eight pixels at a time: each 5- or 6-bit channel widened to 8 bits with its top bits
+    // repeated below, the same values the table holds.
+    const __m128i m5 = _mm_set1_epi16(0x1F), m6 = _mm_set1_epi16(0x3F);
+    const __m128i a = _mm_set1_epi16(static_cast<short>(alpha_ << 8));
+    for (; i + 8 <= n; i += 8) {
+      const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+      const __m128i b = _mm_and_si128(p, m5);
+      const __m128i g = _mm_and_si128(_mm_srli_epi16(p, 5), m6);
+      const __m128i r = _mm_srli_epi16(p, 11);
+      const __m128i b8 = _mm_or_si128(_mm_slli_epi16(b, 3), _mm_srli_epi16(b, 2));
+      const __m128i g8 = _mm_or_si128(_mm_slli_epi16(g, 2), _mm_srli_epi16(g, 4));
+      const __m128i r8 = _mm_or_si128(_mm_slli_epi16(r, 3), _mm_srli_epi16(r, 2));
+      const __m128i gb = _mm_or_si128(b8, _mm_slli_epi16(g8, 8));  // 0xGGBB
+      const __m128i ar = _mm_or_si128(r8, a);                      // 0xAARR
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_unpacklo_epi16(gb, ar));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 4), _mm_unpackhi_epi16(gb, ar));
+    }
+  }
+#endif
+  const uint32_t* t = table_.data();
+  for (; i < n; ++i) out[i] = t[src[i]];
+}
+
+void FrameConverter::ClearTarget(void* target, int W, int H, int targetPitchBytes) const {
+  auto* bytes = static_cast<uint8_t*>(target);
+  for (int y = 0; y < H; ++y) std::memset(bytes + size_t(y) * targetPitchBytes, 0, size_t(W) * bytes_);
+}
+
+void FrameConverter::Convert(const uint16_t* frame, int w, int h, int framePitch, void* target,
+                             int W, int H, int targetPitchBytes) {
+  const FrameFit fit = FitFrame(w, h, W, H);
+  if (fit.w <= 0 || fit.h <= 0) return;
+  auto* base = static_cast<uint8_t*>(target) + size_t(fit.y) * targetPitchBytes +
+               size_t(fit.x) * bytes_;
+  if (row_.size() < size_t(w)) row_.resize(size_t(w));
+  if (fit.w == w && fit.h == h) {
+    for (int y = 0; y < h; ++y) {
+      uint8_t* out = base + size_t(y) * targetPitchBytes;
+      const uint16_t* src = frame + size_t(y) * framePitch;
+      if (bytes_ == 4) {
+        Row(src, w, reinterpret_cast<uint32_t*>(out));
+      } else {
+        Row(src, w, row_.data());
+        auto* o16 = reinterpret_cast<uint16_t*>(out);
+        for (int x = 0; x < w; ++x) o16[x] = static_cast<uint16_t>(row_[x]);
+      }
+    }
+    return;
+  }
+  if (planW_ != w || planFitW_ != fit.w) {
+    // Each target column samples the frame column under its centre.
+    columns_.resize(size_t(fit.w));
+    for (int x = 0; x < fit.w; ++x)
+      columns_[size_t(x)] = int((int64_t(2 * x + 1) * w) / (int64_t(2) * fit.w));
+    planW_ = w;
+    planFitW_ = fit.w;
+  }
+  uint32_t* frameRow = row_.data();
+  int lastSource = -1;
+  const uint8_t* lastOut = nullptr;
+  for (int y = 0; y < fit.h; ++y) {
+    uint8_t* out = base + size_t(y) * targetPitchBytes;
+    const int sy = int((int64_t(2 * y + 1) * h) / (int64_t(2) * fit.h));
+    if (sy == lastSource) {  // the row above shows the same frame row
+      std::memcpy(out, lastOut, size_t(fit.w) * bytes_);
+      continue;
+    }
+    Row(frame + size_t(sy) * framePitch, w, frameRow);
+    const int* col = columns_.data();
+    if (bytes_ == 4) {
+      auto* o32 = reinterpret_cast<uint32_t*>(out);
+      for (int x = 0; x < fit.w; ++x) o32[x] = frameRow[size_t(col[x])];
+    } else {
+      auto* o16 = reinterpret_cast<uint16_t*>(out);
+      for (int x = 0; x < fit.w; ++x) o16[x] = static_cast<uint16_t>(frameRow[size_t(col[x])]);
+    }
+    lastSource = sy;
+    lastOut = out;
+  }
+}
+
+}  // namespace platform
