@@ -56,10 +56,12 @@ constexpr double kSynthGain = 0.75;
 
 // The song is over once its last event has been played: the sequencer's end, as the game
 // expects it (FluidSynth itself would wait for the last notes to die away, seconds later,
-// and a looping song would stall that long before it starts again).
-static bool SongOver(fluid_player_t* player) {
+// and a looping song would stall that long before it starts again). FluidSynth counts the
+// song's length by walking all its events, so it is asked once the song is loaded and kept
+// in `total`.
+static bool SongOver(fluid_player_t* player, int& total) {
   if (fluid_player_get_status(player) == FLUID_PLAYER_DONE) return true;
-  const int total = fluid_player_get_total_ticks(player);
+  if (total <= 0) total = fluid_player_get_total_ticks(player);
   return total > 0 && fluid_player_get_current_tick(player) >= total;
 }
 
@@ -78,6 +80,7 @@ struct FluidMusicPlayer::Impl {
   bool ended = false;  // the song reached its end (and has not been started again)
   int endEvents = 0;
   bool attached = false;
+  int totalTicks = 0;  // the length of the player's song, once known
 
   ~Impl() {
     if (player) delete_fluid_player(player);
@@ -150,6 +153,7 @@ struct FluidMusicPlayer::Impl {
 
   // With the mutex held: a fresh player at the start of the song.
   bool NewPlayer(bool cut) {
+    totalTicks = 0;
     DropPlayer(cut);
     if (!synth || song.empty()) return false;
     player = new_fluid_player(synth);
@@ -301,7 +305,7 @@ void FluidMusicPlayer::Render(int16_t* out, int frames, int sampleRate) {
     m.synthRate = sampleRate;
   }
   fluid_synth_write_s16(m.synth, frames, out, 0, 2, out, 1, 2);
-  if (m.playing && m.player && SongOver(m.player)) {
+  if (m.playing && m.player && SongOver(m.player, m.totalTicks)) {
     m.playing = false;
     m.ended = true;
     if (m.notifyPending) {
