@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <memory>
 
 // BMP reading. The header, palette, bit fields, pixel offset and every RLE run are checked
 // against the file here first; only a file that passes goes to SDL's loader, whose surface
@@ -172,6 +173,23 @@ std::optional<Image> FromSurface(SDL_Surface* surface) {
     return image;
   }
 
+  if (SDL_BYTEORDER == SDL_LIL_ENDIAN && (surface->format->format == SDL_PIXELFORMAT_BGR24 ||
+      surface->format->format == SDL_PIXELFORMAT_RGB24)) {
+    // A 24-bit picture (the common kind): its bytes straight into 0x00RRGGBB, without a
+    // converted copy of the whole surface in between.
+    if (SDL_LockSurface(surface) != 0) return std::nullopt;
+    const SDL_PixelFormat* f = surface->format;
+    const int rAt = f->Rshift / 8, gAt = f->Gshift / 8, bAt = f->Bshift / 8;
+    for (int y = 0; y < image.height; ++y) {
+      const uint8_t* row = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch;
+      uint32_t* out = image.pixels.data() + static_cast<size_t>(y) * image.width;
+      for (int x = 0; x < image.width; ++x, row += 3)
+        out[x] = (uint32_t{row[rAt]} << 16) | (uint32_t{row[gAt]} << 8) | row[bAt];
+    }
+    SDL_UnlockSurface(surface);
+    return image;
+  }
+
   SDL_Surface* rgb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGB888, 0);
   if (rgb == nullptr) return std::nullopt;
   if (SDL_LockSurface(rgb) != 0) {
@@ -206,12 +224,15 @@ std::optional<Image> LoadBmpMemory(const void* data, size_t size) {
 std::optional<Image> LoadBmpFile(const std::filesystem::path& path) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
+  const auto size = std::filesystem::file_size(path, ec);
+  if (ec || size > static_cast<uintmax_t>(INT32_MAX)) return std::nullopt;
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                             std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return LoadBmpMemory(bytes.data(), bytes.size());
+  // The whole file in one read.
+  std::unique_ptr<uint8_t[]> bytes(new uint8_t[size ? size : 1]);
+  in.read(reinterpret_cast<char*>(bytes.get()), static_cast<std::streamsize>(size));
+  if (static_cast<uintmax_t>(in.gcount()) != size) return std::nullopt;
+  return LoadBmpMemory(bytes.get(), size);
 }
 
 }  // namespace platform
