@@ -15,11 +15,10 @@ platform::FontDesc BigDesc() {
   platform::FontDesc d;
   d.face = FontSpec->face;
   d.height = FontSpec->height;
-  d.escapement = FontSpec->escapement;
+  d.angle = FontSpec->escapement;
   d.weight = FontSpec->weight;
   d.italic = FontSpec->italic != 0;
   d.underline = FontSpec->underline != 0;
-  d.charSet = FontSpec->charSet;
   return d;
 }
 
@@ -27,13 +26,13 @@ platform::FontDesc BigDesc() {
 void OpenBig() {
   TextFont = platform::MakeFont(BigDesc());
   TextDC.emplace(ObjectSurface(FontBufferSlot));
-  SavedFont = TextDC->SelectFont(TextFont);
+  SavedFont = TextDC->SetFont(TextFont);
   TextDC->SetBackTransparent(true);
 }
 
 void CloseBig() {
   if (TextDC) {
-    TextDC->SelectFont(SavedFont);
+    TextDC->SetFont(SavedFont);
     TextDC.reset();
   }
   SavedFont.reset();
@@ -133,22 +132,22 @@ void BigTextBox(int x, int y, int right, int bottom, const std::string& text, ui
     if (!newline) {
       if (flags & TextShadow) {
         dc.SetTextColor(shade);
-        dc.TextOut(lineW + 2 + sideX, 2 + downY, ch);
+        dc.DrawText(lineW + 2 + sideX, 2 + downY, ch);
       }
       dc.SetTextColor(ink);
-      dc.TextOut(lineW, 0, ch);
+      dc.DrawText(lineW, 0, ch);
       if (sideX) {
-        dc.TextOut(lineW + 1, 0, ch);
-        if (downY) dc.TextOut(lineW + 1, 1, ch);
+        dc.DrawText(lineW + 1, 0, ch);
+        if (downY) dc.DrawText(lineW + 1, 1, ch);
       }
-      if (downY) dc.TextOut(lineW, 1, ch);
+      if (downY) dc.DrawText(lineW, 1, ch);
     }
     // 5.2
     int w = 0, h = 0;
     if (!newline) {
-      const platform::Extent e = dc.TextExtent(ch);
-      w = Even(e.cx);
-      h = Even(e.cy);
+      const platform::TextSize e = dc.MeasureText(ch);
+      w = Even(e.width);
+      h = Even(e.height);
       if (flags & TextShadow) {
         w += 2;
         h += 2;

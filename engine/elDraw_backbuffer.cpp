@@ -179,7 +179,7 @@ void Invert(int left, int top, int right, int bottom) {
   platform::Surface* back = BackBufferSurface();
   if (back == nullptr || back->lost) return;
   platform::Canvas canvas(back);
-  canvas.InvertRect(platform::Rect{left, top, right, bottom});
+  canvas.Invert(platform::Rect{left, top, right, bottom});
 }
 
 int RiseBlur(int x, int y, int width, int height) {

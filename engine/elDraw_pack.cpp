@@ -220,7 +220,7 @@ int AppendPack(const std::string& packName, const std::string& path) {
     for (int y = 0; y < h; ++y) {
       for (int x = 0; x < w; ++x) {
         uint16_t p = 0;
-        canvas.GetPixel(x, y, p);
+        canvas.ReadPixel(x, y, p);
         // The pixel as GDI reports it: each channel's bits at the top of eight.
         const int r8 = ((p & RedMask) >> RedShift) << (8 - redBits);
         const int g8 = ((p & GreenMask) >> GreenShift) << (8 - greenBits);

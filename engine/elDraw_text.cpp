@@ -17,11 +17,10 @@ platform::FontDesc DescFromSpec() {
   const FontSpecRecord& s = *FontSpec;
   d.face = s.face;
   d.height = s.height;
-  d.escapement = s.escapement;
+  d.angle = s.escapement;
   d.weight = s.weight;
   d.italic = s.italic != 0;
   d.underline = s.underline != 0;
-  d.charSet = s.charSet;
   return d;
 }
 
@@ -41,12 +40,12 @@ void FillSpec(int height, int angle, int weight, int italic, int underline) {
 void OpenFontOn(platform::Surface* surface) {
   TextFont = platform::MakeFont(DescFromSpec());
   TextDC.emplace(surface);
-  SavedFont = TextDC->SelectFont(TextFont);
+  SavedFont = TextDC->SetFont(TextFont);
 }
 
 void CloseFont() {
   if (TextDC) {
-    TextDC->SelectFont(SavedFont);
+    TextDC->SetFont(SavedFont);
     TextDC.reset();
   }
   SavedFont.reset();
@@ -81,8 +80,12 @@ int InitFont() {
     if (FontCount == FontListSize) break;
     FontListEntry& e = FontList[FontCount];
     e.name = face.name.substr(0, 35);
-    e.kind = face.charSet == 128 ? 1 : face.charSet == 2 ? 3 : 2;
-    e.charSet = face.charSet;
+    e.kind = face.script == platform::FontScript::Japanese ? 1
+             : face.script == platform::FontScript::Symbol ? 3
+                                                           : 2;
+    e.charSet = face.script == platform::FontScript::Japanese ? 128
+                : face.script == platform::FontScript::Symbol ? 2
+                                                              : 0;
     FontCount++;
   }
   ReleaseDC();
@@ -133,21 +136,20 @@ void TextColor(uint32_t text, uint32_t background, int transparent) {
 }
 
 void Text(int x, int y, const std::string& text) {
-  if (TextDC) TextDC->TextOut(x, y, text);
+  if (TextDC) TextDC->DrawText(x, y, text);
 }
 
 void DrawText(int left, int top, int right, int bottom, const std::string& text, int align) {
   if (!TextDC || align < 0 || align > 2) return;
-  const unsigned how = align == 1 ? platform::textbox::Center
-                       : align == 2 ? platform::textbox::Right
-                                    : platform::textbox::Left;
-  TextDC->DrawTextBox({left, top, right, bottom}, text, platform::textbox::WordBreak | how);
+  const platform::TextAlign how = align == 1   ? platform::TextAlign::Centre
+                                 : align == 2 ? platform::TextAlign::Right
+                                              : platform::TextAlign::Left;
+  TextDC->DrawTextBox({left, top, right, bottom}, text, how);
 }
 
 int MeasureText(int left, int top, int right, int bottom, const std::string& text) {
   if (!TextDC) return 0;
-  return TextDC->DrawTextBox({left, top, right, bottom}, text,
-                             platform::textbox::WordBreak | platform::textbox::CalcRect);
+  return TextDC->MeasureTextBox({left, top, right, bottom}, text);
 }
 
 void TextBox(int x, int y, int right, int bottom, const std::string& text, uint16_t flags) {
@@ -172,15 +174,15 @@ void TextBox(int x, int y, int right, int bottom, const std::string& text, uint1
     platform::Canvas& dc = *TextDC;
     if (flags & TextShadow) {
       dc.SetTextColor(shade);
-      dc.TextOut(cx + 1 + ((flags & TextBoldSide) ? 1 : 0), cy + 1 + ((flags & TextBoldDown) ? 1 : 0), ch);
+      dc.DrawText(cx + 1 + ((flags & TextBoldSide) ? 1 : 0), cy + 1 + ((flags & TextBoldDown) ? 1 : 0), ch);
     }
     dc.SetTextColor(ink);
-    dc.TextOut(cx, cy, ch);
+    dc.DrawText(cx, cy, ch);
     if (flags & TextBoldSide) {
-      dc.TextOut(cx + 1, cy, ch);
-      if (flags & TextBoldDown) dc.TextOut(cx + 1, cy + 1, ch);
+      dc.DrawText(cx + 1, cy, ch);
+      if (flags & TextBoldDown) dc.DrawText(cx + 1, cy + 1, ch);
     }
-    if (flags & TextBoldDown) dc.TextOut(cx, cy + 1, ch);
+    if (flags & TextBoldDown) dc.DrawText(cx, cy + 1, ch);
     CharBoxes[0].right = std::max(CharBoxes[0].right, curX + w);
     CharBoxes[0].bottom = std::max(CharBoxes[0].bottom, curY + h);
   };
@@ -194,9 +196,9 @@ void TextBox(int x, int y, int right, int bottom, const std::string& text, uint1
     const bool newline = cp == '\n';
     int w = 0, h = 0;
     if (!newline) {
-      const platform::Extent e = TextDC->TextExtent(ch);
-      w = e.cx;
-      h = e.cy;
+      const platform::TextSize e = TextDC->MeasureText(ch);
+      w = e.width;
+      h = e.height;
       if (flags & TextShadow) { w += 1; h += 1; }
       if (flags & TextBoldSide) w += 1;
       if (flags & TextBoldDown) h += 1;

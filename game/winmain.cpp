@@ -112,7 +112,7 @@ void WndProc(const platform::Event& e) {
         elSystem::CursorShown = 0;
       }
       break;
-    case EventType::SysKeyDown:
+    case EventType::AltKeyDown:
       if (elSystem::AltKeyMode == 0) break;
       if (elSystem::AltKeyMode == 2 && e.key == platform::key::Alt) break;
       [[fallthrough]];

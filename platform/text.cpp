@@ -143,7 +143,7 @@ struct Glyph {
 class Font {
 public:
   explicit Font(const FontDesc& d) : desc(d) {
-    angle = d.escapement / 10.0 * M_PI / 180.0;
+    angle = d.angle / 10.0 * M_PI / 180.0;
     Load();
   }
   ~Font() {
@@ -206,7 +206,7 @@ private:
     FT_Set_Char_Size(face, 0, FT_F26Dot6(std::lround(em * 64)), 72, 72);
     embolden = desc.weight >= 600 && !(face->style_flags & FT_STYLE_FLAG_BOLD);
     slant = desc.italic && !(face->style_flags & FT_STYLE_FLAG_ITALIC);
-    transformed = slant || desc.escapement != 0;
+    transformed = slant || desc.angle != 0;
     if (transformed) {
       // rotation (y up, as FreeType has it) times the slant
       const double c = std::cos(angle), s = std::sin(angle), k = slant ? 0.2 : 0.0;
@@ -278,7 +278,7 @@ using FontKey = std::tuple<std::string, int, int, int, bool, bool>;
 
 FontKey KeyOf(const FontDesc& d) {
   const int weight = d.weight >= 600 ? 700 : 400;
-  return {d.face, d.height, d.escapement, weight, d.italic, d.underline};
+  return {d.face, d.height, d.angle, weight, d.italic, d.underline};
 }
 
 const std::vector<FontFace>* testFaces = nullptr;
@@ -306,26 +306,27 @@ void SetFontFaceListForTest(const std::vector<FontFace>* faces) { testFaces = fa
 std::vector<FontFace> ListFontFaces() {
   if (testFaces) return *testFaces;
   static std::vector<FontFace> installed = [] {
-    std::map<std::string, uint8_t> found;
+    std::map<std::string, FontScript> found;
     if (FontconfigReady()) {
       FcPattern* pattern = FcPatternCreate();
       FcObjectSet* set = FcObjectSetBuild(FC_FAMILY, FC_LANG, FC_CHARSET, nullptr);
       if (FcFontSet* fonts = FcFontList(nullptr, pattern, set)) {
         for (int i = 0; i < fonts->nfont; ++i) {
           FcPattern* p = fonts->fonts[i];
-          uint8_t charSet = 0;
+          FontScript script = FontScript::Other;
           FcLangSet* langs = nullptr;
           if (FcPatternGetLangSet(p, FC_LANG, 0, &langs) == FcResultMatch && langs &&
               FcLangSetHasLang(langs, reinterpret_cast<const FcChar8*>("ja")) == FcLangEqual)
-            charSet = 128;
+            script = FontScript::Japanese;
           FcCharSet* chars = nullptr;
-          if (charSet == 0 && FcPatternGetCharSet(p, FC_CHARSET, 0, &chars) == FcResultMatch &&
+          if (script == FontScript::Other &&
+              FcPatternGetCharSet(p, FC_CHARSET, 0, &chars) == FcResultMatch &&
               chars && !FcCharSetHasChar(chars, 'A') && FcCharSetHasChar(chars, 0xF041))
-            charSet = 2;  // a symbol font: its glyphs sit in the private area
+            script = FontScript::Symbol;  // its glyphs sit in the private use area
           FcChar8* family = nullptr;
           for (int k = 0; FcPatternGetString(p, FC_FAMILY, k, &family) == FcResultMatch; ++k) {
-            auto [it, inserted] = found.emplace(reinterpret_cast<const char*>(family), charSet);
-            if (!inserted && charSet == 128) it->second = 128;
+            auto [it, inserted] = found.emplace(reinterpret_cast<const char*>(family), script);
+            if (!inserted && script == FontScript::Japanese) it->second = script;
           }
         }
         FcFontSetDestroy(fonts);
@@ -333,8 +334,9 @@ std::vector<FontFace> ListFontFaces() {
       FcObjectSetDestroy(set);
       FcPatternDestroy(pattern);
     }
-    std::vector<FontFace> list = {{MinchoFace, 128}, {GothicFace, 128}};
-    for (const auto& [name, cs] : found) list.push_back({name, cs});
+    std::vector<FontFace> list = {{MinchoFace, FontScript::Japanese},
+                                  {GothicFace, FontScript::Japanese}};
+    for (const auto& [name, script] : found) list.push_back({name, script});
     return list;
   }();
   return installed;
@@ -356,7 +358,7 @@ void Canvas::SetClip(const Rect& r) {
   clip_.bottom = std::min(clip_.bottom, r.bottom);
 }
 
-std::shared_ptr<Font> Canvas::SelectFont(std::shared_ptr<Font> font) {
+std::shared_ptr<Font> Canvas::SetFont(std::shared_ptr<Font> font) {
   std::swap(font, font_);
   return font;
 }
@@ -377,7 +379,7 @@ void Canvas::Plot(int x, int y, uint16_t pixel) {
   surface_->Row(y)[x] = pixel;
 }
 
-Extent Canvas::TextExtent(std::string_view text) {
+TextSize Canvas::MeasureText(std::string_view text) {
   Font& f = CurrentFont();
   double w = 0.0;
   for (size_t pos = 0; pos < text.size();) {
@@ -389,21 +391,21 @@ Extent Canvas::TextExtent(std::string_view text) {
   return {int(std::lround(w)), f.ascent + f.descent};
 }
 
-void Canvas::TextOut(int x, int y, std::string_view text) {
+void Canvas::DrawText(int x, int y, std::string_view text) {
   if (!surface_) return;
   Font& f = CurrentFont();
   const double c = std::cos(f.angle), s = std::sin(f.angle);
   // "down" across the text is (s, c); along it (c, -s)
   const int cell = f.ascent + f.descent;
-  const Extent ext = TextExtent(text);
+  const int width = MeasureText(text).width;
   if (!transparent_) {
     if (f.angle == 0.0) {
       for (int yy = y; yy < y + cell; ++yy)
-        for (int xx = x; xx < x + ext.cx; ++xx) Plot(xx, yy, backColor_);
+        for (int xx = x; xx < x + width; ++xx) Plot(xx, yy, backColor_);
     } else {
-      std::vector<double> xs = {double(x), x + c * ext.cx, x + c * ext.cx + s * cell, x + s * cell};
-      std::vector<double> ys = {double(y), y - s * ext.cx, y - s * ext.cx + c * cell, y + c * cell};
-      FillPolygonArea(xs, ys, false, backColor_);
+      std::vector<double> xs = {double(x), x + c * width, x + c * width + s * cell, x + s * cell};
+      std::vector<double> ys = {double(y), y - s * width, y - s * width + c * cell, y + c * cell};
+      FillArea(xs, ys, false, backColor_);
     }
   }
   double penX = x + s * f.ascent, penY = y + c * f.ascent;
@@ -420,11 +422,11 @@ void Canvas::TextOut(int x, int y, std::string_view text) {
     penX += g.advanceX;
     penY += g.advanceY;
   }
-  if (f.desc.underline && ext.cx > 0) {
+  if (f.desc.underline && width > 0) {
     for (int t = 0; t < f.underlineThickness; ++t) {
       const double d = f.underlinePos + t;
       const double ax = startX + s * d, ay = startY + c * d;
-      const int steps = ext.cx;
+      const int steps = width;
       for (int i = 0; i < steps; ++i)
         Plot(int(std::lround(ax + c * i)), int(std::lround(ay - s * i)), textColor_);
     }
@@ -433,14 +435,22 @@ void Canvas::TextOut(int x, int y, std::string_view text) {
 
 namespace {
 
-struct Line {
+struct TextLine {
   size_t begin, end;  // bytes
   int width;
 };
 
 }  // namespace
 
-int Canvas::DrawTextBox(const Rect& rect, std::string_view text, unsigned flags) {
+int Canvas::DrawTextBox(const Rect& rect, std::string_view text, TextAlign align) {
+  return LayOutTextBox(rect, text, align, true);
+}
+
+int Canvas::MeasureTextBox(const Rect& rect, std::string_view text) {
+  return LayOutTextBox(rect, text, TextAlign::Left, false);
+}
+
+int Canvas::LayOutTextBox(const Rect& rect, std::string_view text, TextAlign align, bool draw) {
   Font& f = CurrentFont();
   const int cell = f.ascent + f.descent;
   const int boxWidth = rect.right - rect.left;
@@ -448,7 +458,7 @@ int Canvas::DrawTextBox(const Rect& rect, std::string_view text, unsigned flags)
     const Glyph& g = f.GetGlyph(cp);
     return std::hypot(g.advanceX, g.advanceY);
   };
-  std::vector<Line> lines;
+  std::vector<TextLine> lines;
   size_t paraStart = 0;
   while (paraStart <= text.size()) {
     size_t paraEnd = text.find('\n', paraStart);
@@ -481,8 +491,7 @@ int Canvas::DrawTextBox(const Rect& rect, std::string_view text, unsigned flags)
           unitEnd = n2;
         }
       }
-      if ((flags & textbox::WordBreak) && lineHasInk &&
-          lineWidth + pendingBlank + unitWidth > boxWidth) {
+      if (lineHasInk && lineWidth + pendingBlank + unitWidth > boxWidth) {
         lines.push_back({lineBegin, lineEnd, int(std::lround(lineWidth))});
         lineBegin = pos;
         lineWidth = 0.0;
@@ -502,7 +511,7 @@ int Canvas::DrawTextBox(const Rect& rect, std::string_view text, unsigned flags)
     paraStart = paraEnd + 1;
   }
   const int height = int(lines.size()) * cell;
-  if (flags & textbox::CalcRect) return height;
+  if (!draw) return height;
   const Rect saved = clip_;
   SetClip(rect);
   clip_.left = std::max(clip_.left, saved.left);
@@ -510,11 +519,11 @@ int Canvas::DrawTextBox(const Rect& rect, std::string_view text, unsigned flags)
   clip_.right = std::min(clip_.right, saved.right);
   clip_.bottom = std::min(clip_.bottom, saved.bottom);
   for (size_t i = 0; i < lines.size(); ++i) {
-    const Line& l = lines[i];
+    const TextLine& l = lines[i];
     int x = rect.left;
-    if ((flags & 3) == textbox::Center) x = rect.left + (boxWidth - l.width) / 2;
-    if ((flags & 3) == textbox::Right) x = rect.right - l.width;
-    TextOut(x, rect.top + int(i) * cell, text.substr(l.begin, l.end - l.begin));
+    if (align == TextAlign::Centre) x = rect.left + (boxWidth - l.width) / 2;
+    if (align == TextAlign::Right) x = rect.right - l.width;
+    DrawText(x, rect.top + int(i) * cell, text.substr(l.begin, l.end - l.begin));
   }
   clip_ = saved;
   return height;
@@ -528,7 +537,7 @@ Canvas SimpleCanvas(Surface* surface, const std::string& face, int pixelHeight, 
   FontDesc d;
   d.face = face;
   d.height = pixelHeight;
-  canvas.SelectFont(MakeFont(d));
+  canvas.SetFont(MakeFont(d));
   canvas.SetTextColor(pixel);
   canvas.SetBackTransparent(true);
   return canvas;
@@ -538,22 +547,20 @@ Canvas SimpleCanvas(Surface* surface, const std::string& face, int pixelHeight, 
 int DrawString(Surface& surface, int x, int y, std::string_view text, const std::string& face,
                int pixelHeight, uint16_t pixel) {
   Canvas canvas = SimpleCanvas(&surface, face, pixelHeight, pixel);
-  canvas.TextOut(x, y, text);
-  return canvas.TextExtent(text).cx;
+  canvas.DrawText(x, y, text);
+  return canvas.MeasureText(text).width;
 }
 
-Extent MeasureString(std::string_view text, const std::string& face, int pixelHeight) {
+TextSize MeasureString(std::string_view text, const std::string& face, int pixelHeight) {
   Canvas canvas = SimpleCanvas(nullptr, face, pixelHeight, 0);
-  return canvas.TextExtent(text);
+  return canvas.MeasureText(text);
 }
 
 int DrawStringBox(Surface& surface, const Rect& rect, std::string_view text,
-                  const std::string& face, int pixelHeight, uint16_t pixel, int align,
+                  const std::string& face, int pixelHeight, uint16_t pixel, TextAlign align,
                   bool draw) {
   Canvas canvas = SimpleCanvas(&surface, face, pixelHeight, pixel);
-  unsigned flags = textbox::WordBreak | (align == 1 ? textbox::Center : align == 2 ? textbox::Right : 0);
-  if (!draw) flags |= textbox::CalcRect;
-  return canvas.DrawTextBox(rect, text, flags);
+  return draw ? canvas.DrawTextBox(rect, text, align) : canvas.MeasureTextBox(rect, text);
 }
 
 }  // namespace platform

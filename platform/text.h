@@ -8,9 +8,9 @@
 #include "platform/surface.h"
 
 // Text and 2D drawing on a Surface: fonts by face name (FreeType through fontconfig, glyphs
-// rendered monochrome so that nothing grey fringes them against a black colour key), text
-// output, extents, word-wrapped boxes, and pens, brushes, lines, rectangles, polygons,
-// Bezier curves and pixels. Colours are pixel values of the surface (RGB565).
+// rendered monochrome so that nothing grey fringes them against a black colour key), text,
+// its size, word-wrapped boxes, and pens, brushes, lines, rectangles, polygons, Bezier
+// curves and pixels. Colours are pixel values of the surface (RGB565).
 //
 // The faces "標準ゴシック" and "標準明朝" are IPA Gothic and IPA Mincho. The face
 // FixedMetricFace is built in: every printable ASCII character is a box half the cell height
@@ -24,11 +24,10 @@ constexpr const char* FixedMetricFace = "TvxFixedMetric";
 struct FontDesc {
   std::string face;
   int height = 0;       // > 0: cell height (ascent + descent); < 0: em height; 0: 16-pixel cell
-  int escapement = 0;   // direction of the text, tenths of a degree anticlockwise
+  int angle = 0;        // direction of the text, tenths of a degree anticlockwise
   int weight = 0;       // 0 or 400 regular, 700 bold (synthesised when the face has no bold)
   bool italic = false;  // synthesised as a slant when the face has no italic
   bool underline = false;
-  uint8_t charSet = 0;  // a hint only
 };
 
 class Font;
@@ -44,11 +43,14 @@ struct FontMetrics {
 };
 FontMetrics GetFontMetrics(Font& font);
 
-// The installed font faces, sorted by name: character set 128 for faces that cover Japanese,
-// 2 for symbol fonts, 0 for the others. The two Japanese standard faces come first.
+// What a face is for: Japanese text, symbols (its glyphs sit in the private use area), or
+// any other text.
+enum class FontScript { Other, Japanese, Symbol };
+
+// The installed font faces, sorted by name. The two Japanese standard faces come first.
 struct FontFace {
   std::string name;
-  uint8_t charSet = 0;
+  FontScript script = FontScript::Other;
 };
 std::vector<FontFace> ListFontFaces();
 // Tests replace the list (nullptr: the installed faces again). The caller keeps the list.
@@ -62,28 +64,27 @@ size_t NextCodePoint(std::string_view text, size_t pos, char32_t& codePoint);
 struct Point {
   int x = 0, y = 0;
 };
-struct Extent {
-  int cx = 0, cy = 0;
+struct TextSize {
+  int width = 0, height = 0;
 };
 
-enum class BrushStyle { Solid, Hollow, DiagCross };
+// Hollow draws no inside; CrossHatch draws diagonal lines crossing every 8 pixels (the gaps
+// take the background colour unless the background is transparent).
+enum class BrushStyle { Solid, Hollow, CrossHatch };
 
-// Flags of Canvas::DrawTextBox.
-namespace textbox {
-constexpr unsigned Left = 0, Center = 1, Right = 2, WordBreak = 0x10, CalcRect = 0x400;
-}
+enum class TextAlign { Left, Centre, Right };
 
-// A drawing context on a surface: the selected font, the text and background colours, the
-// background mode, the pen, the brush and the current position. Everything it draws is
-// clipped to the surface. A canvas on a null surface draws nothing.
+// Drawing on a surface with a font, text and background colours, a background that is
+// transparent or opaque, a pen and a brush. Everything it draws is clipped to the surface
+// (and to the clip rectangle). A canvas on a null surface draws nothing.
 class Canvas {
 public:
   explicit Canvas(Surface* surface = nullptr);
   Surface* GetSurface() const { return surface_; }
 
-  // Selects a font; returns the one it replaces (null at first: the default font is then
-  // the 16-pixel Gothic).
-  std::shared_ptr<Font> SelectFont(std::shared_ptr<Font> font);
+  // Sets the font; returns the one it replaces (null at first: the default font is then the
+  // 16-pixel Gothic).
+  std::shared_ptr<Font> SetFont(std::shared_ptr<Font> font);
   void SetTextColor(uint16_t pixel) { textColor_ = pixel; }
   void SetBackColor(uint16_t pixel) { backColor_ = pixel; }
   // Transparent: text cells and hatch gaps are left untouched; opaque: filled with the
@@ -93,14 +94,16 @@ public:
   uint16_t BackColor() const { return backColor_; }
 
   // The text with the top-left of its first cell at (x, y).
-  void TextOut(int x, int y, std::string_view text);
+  void DrawText(int x, int y, std::string_view text);
   // Width (the sum of the advances) and height (the cell height) of the text on one line.
-  Extent TextExtent(std::string_view text);
-  // Text broken into lines ('\n' always; with WordBreak also at spaces and between
-  // non-ASCII characters when a line would pass the right edge), each line aligned left,
-  // centred or right, drawn from the top and clipped to the rectangle. Returns the height
-  // of the text; with CalcRect draws nothing.
-  int DrawTextBox(const Rect& rect, std::string_view text, unsigned flags);
+  TextSize MeasureText(std::string_view text);
+  // Text broken into lines ('\n' always; also at spaces and between non-ASCII characters
+  // when a line would pass the right edge; a unit wider than the box keeps a line of its
+  // own), each line aligned, drawn from the top and clipped to the rectangle. Returns the
+  // height of the text.
+  int DrawTextBox(const Rect& rect, std::string_view text, TextAlign align);
+  // The height DrawTextBox would return; draws nothing.
+  int MeasureTextBox(const Rect& rect, std::string_view text);
 
   // Pen: a solid line of the colour; width 1 or less is a one-pixel line that leaves out its
   // end point, wider is a stroke with round ends. SetNullPen draws no outlines.
@@ -108,19 +111,22 @@ public:
   void SetNullPen();
   void SetBrush(BrushStyle style, uint16_t pixel);
 
-  void MoveTo(int x, int y);
-  void LineTo(int x, int y);
-  // Outline on l..r-1, t..b-1 with the pen, inside filled with the brush.
-  void Rectangle(int left, int top, int right, int bottom);
-  // Closed polygon, filled with the brush by the alternate (even-odd) rule, outlined.
-  void Polygon(const Point* points, int count);
-  // Cubic Bezier segments through 1 + 3n points; other counts draw nothing.
-  void PolyBezier(const Point* points, int count);
+  // A line with the pen from (x0, y0) to (x1, y1); a one-pixel pen leaves out the end point.
+  void Line(int x0, int y0, int x1, int y1);
+  // The rectangle filled with the brush and outlined with the pen on its inner edge (left to
+  // right - 1, top to bottom - 1); a reversed rectangle is turned round. Without a pen the
+  // filled area is one pixel smaller on the right and bottom.
+  void FillRect(const Rect& rect);
+  // Closed polygon, filled with the brush by the alternate (even-odd) rule, outlined with the
+  // pen.
+  void FillPolygon(const Point* points, int count);
+  // Cubic Bezier segments through 1 + 3n points with the pen; other counts draw nothing.
+  void Curve(const Point* points, int count);
   // False outside the surface.
-  bool GetPixel(int x, int y, uint16_t& pixel) const;
-  void SetPixel(int x, int y, uint16_t pixel);
+  bool ReadPixel(int x, int y, uint16_t& pixel) const;
+  void WritePixel(int x, int y, uint16_t pixel);
   // Inverts every bit of the pixels of the rectangle (twice restores them).
-  void InvertRect(const Rect& rect);
+  void Invert(const Rect& rect);
 
   // Clip rectangle inside the surface (the whole surface at first).
   void SetClip(const Rect& rect);
@@ -128,11 +134,13 @@ public:
 
 private:
   Font& CurrentFont();
+  int LayOutTextBox(const Rect& rect, std::string_view text, TextAlign align, bool draw);
   void Plot(int x, int y, uint16_t pixel);
   void FillSpan(int y, int x0, int x1);  // brush over [x0, x1) of row y
   void StrokeSegment(double x0, double y0, double x1, double y1, bool lastPixel);
-  void FillPolygonArea(const std::vector<double>& xs, const std::vector<double>& ys,
-                       bool withBrush, uint16_t solid);
+  // The area inside the polygon (alternate rule), with the brush or in one solid colour.
+  void FillArea(const std::vector<double>& xs, const std::vector<double>& ys, bool withBrush,
+                uint16_t solid);
 
   Surface* surface_;
   Rect clip_;
@@ -145,7 +153,6 @@ private:
   int penWidth_ = 1;
   BrushStyle brushStyle_ = BrushStyle::Solid;
   uint16_t brushColor_ = 0xFFFF;
-  int curX_ = 0, curY_ = 0;
 };
 
 // ---- simple text for other parts of the program (message boxes, tools) ----
@@ -154,11 +161,10 @@ private:
 // background, monochrome, with the top-left of its cell at (x, y). Returns its width.
 int DrawString(Surface& surface, int x, int y, std::string_view text, const std::string& face,
                int pixelHeight, uint16_t pixel);
-Extent MeasureString(std::string_view text, const std::string& face, int pixelHeight);
-// Word-wrapped into the rectangle (align: 0 left, 1 centred, 2 right); returns the height.
-// With draw false only measures.
+TextSize MeasureString(std::string_view text, const std::string& face, int pixelHeight);
+// Word-wrapped into the rectangle; returns the height. With draw false only measures.
 int DrawStringBox(Surface& surface, const Rect& rect, std::string_view text,
-                  const std::string& face, int pixelHeight, uint16_t pixel, int align,
+                  const std::string& face, int pixelHeight, uint16_t pixel, TextAlign align,
                   bool draw = true);
 
 }  // namespace platform

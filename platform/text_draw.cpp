@@ -19,11 +19,6 @@ void Canvas::SetBrush(BrushStyle style, uint16_t pixel) {
   brushColor_ = pixel;
 }
 
-void Canvas::MoveTo(int x, int y) {
-  curX_ = x;
-  curY_ = y;
-}
-
 void Canvas::StrokeSegment(double x0, double y0, double x1, double y1, bool lastPixel) {
   if (penNull_) return;
   if (penWidth_ <= 1) {
@@ -59,11 +54,7 @@ void Canvas::StrokeSegment(double x0, double y0, double x1, double y1, bool last
   }
 }
 
-void Canvas::LineTo(int x, int y) {
-  StrokeSegment(curX_, curY_, x, y, false);
-  curX_ = x;
-  curY_ = y;
-}
+void Canvas::Line(int x0, int y0, int x1, int y1) { StrokeSegment(x0, y0, x1, y1, false); }
 
 void Canvas::FillSpan(int y, int x0, int x1) {
   if (brushStyle_ == BrushStyle::Hollow) return;
@@ -81,7 +72,7 @@ void Canvas::FillSpan(int y, int x0, int x1) {
   }
 }
 
-void Canvas::FillPolygonArea(const std::vector<double>& xs, const std::vector<double>& ys,
+void Canvas::FillArea(const std::vector<double>& xs, const std::vector<double>& ys,
                              bool withBrush, uint16_t solid) {
   const size_t n = xs.size();
   if (n < 3 || !surface_) return;
@@ -111,7 +102,8 @@ void Canvas::FillPolygonArea(const std::vector<double>& xs, const std::vector<do
   }
 }
 
-void Canvas::Rectangle(int left, int top, int right, int bottom) {
+void Canvas::FillRect(const Rect& rect) {
+  int left = rect.left, top = rect.top, right = rect.right, bottom = rect.bottom;
   if (left > right) std::swap(left, right);
   if (top > bottom) std::swap(top, bottom);
   // Without a pen the filled area is one pixel smaller on the right and bottom.
@@ -131,14 +123,14 @@ void Canvas::Rectangle(int left, int top, int right, int bottom) {
   StrokeSegment(left, b, left, top, true);
 }
 
-void Canvas::Polygon(const Point* points, int count) {
+void Canvas::FillPolygon(const Point* points, int count) {
   if (!points || count < 2) return;
   std::vector<double> xs(static_cast<size_t>(count)), ys(static_cast<size_t>(count));
   for (int i = 0; i < count; ++i) {
     xs[size_t(i)] = points[i].x;
     ys[size_t(i)] = points[i].y;
   }
-  FillPolygonArea(xs, ys, true, 0);
+  FillArea(xs, ys, true, 0);
   for (int i = 0; i < count; ++i) {
     const Point& a = points[i];
     const Point& b = points[(i + 1) % count];
@@ -146,7 +138,7 @@ void Canvas::Polygon(const Point* points, int count) {
   }
 }
 
-void Canvas::PolyBezier(const Point* points, int count) {
+void Canvas::Curve(const Point* points, int count) {
   if (!points || count < 4 || (count - 1) % 3 != 0) return;
   for (int s = 0; s + 3 < count; s += 3) {
     const Point p0 = points[s], p1 = points[s + 1], p2 = points[s + 2], p3 = points[s + 3];
@@ -166,19 +158,17 @@ void Canvas::PolyBezier(const Point* points, int count) {
       py = iy;
     }
   }
-  curX_ = points[count - 1].x;
-  curY_ = points[count - 1].y;
 }
 
-bool Canvas::GetPixel(int x, int y, uint16_t& pixel) const {
+bool Canvas::ReadPixel(int x, int y, uint16_t& pixel) const {
   if (!surface_ || x < 0 || y < 0 || x >= surface_->width || y >= surface_->height) return false;
   pixel = surface_->Row(y)[x];
   return true;
 }
 
-void Canvas::SetPixel(int x, int y, uint16_t pixel) { Plot(x, y, pixel); }
+void Canvas::WritePixel(int x, int y, uint16_t pixel) { Plot(x, y, pixel); }
 
-void Canvas::InvertRect(const Rect& r) {
+void Canvas::Invert(const Rect& r) {
   if (!surface_) return;
   for (int y = std::max(r.top, clip_.top); y < std::min(r.bottom, clip_.bottom); ++y) {
     uint16_t* row = surface_->Row(y);

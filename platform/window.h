@@ -25,7 +25,7 @@ enum class EventType {
   Close,            // the user asked to close the window
   KeyDown,          // key, repeat
   KeyUp,            // key
-  SysKeyDown,       // key pressed with Alt held (or Alt itself)
+  AltKeyDown,       // key pressed with Alt held (or Alt itself)
   MouseMove,        // x, y (client area)
   MouseDown,        // button 1 left, 2 right; x, y
   MouseUp,          // button

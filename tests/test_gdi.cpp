@@ -148,13 +148,13 @@ TEST_F(Gdi, InvertTwiceRestores) {
   for (int y = 0; y < 120; ++y)
     for (int x = 0; x < 200; ++x) Back().Row(y)[x] = uint16_t(x * 131 + y * 7);
   const std::vector<uint16_t> before = Back().pixels;
-  dc.InvertRect({10, 10, 50, 40});
+  dc.Invert({10, 10, 50, 40});
   EXPECT_EQ(BackPixel(10, 10), uint16_t(~before[10 * 200 + 10]));
   EXPECT_EQ(BackPixel(50, 10), before[10 * 200 + 50]);
-  dc.InvertRect({10, 10, 50, 40});
+  dc.Invert({10, 10, 50, 40});
   EXPECT_EQ(Back().pixels, before);
-  dc.InvertRect({-20, -20, 500, 500});  // clipped to the surface
-  dc.InvertRect({-20, -20, 500, 500});
+  dc.Invert({-20, -20, 500, 500});  // clipped to the surface
+  dc.Invert({-20, -20, 500, 500});
   EXPECT_EQ(Back().pixels, before);
 }
 
@@ -223,8 +223,8 @@ TEST(SimpleText, DrawStringIsMonochromeInTheGivenColour) {
   platform::Surface s(160, 40);
   const int w = platform::DrawString(s, 4, 4, "警告 Warning", platform::GothicFace, 20, 0xF800);
   EXPECT_GT(w, 80);
-  EXPECT_EQ(platform::MeasureString("警告 Warning", platform::GothicFace, 20).cx, w);
-  EXPECT_EQ(platform::MeasureString("警告 Warning", platform::GothicFace, 20).cy, 20);
+  EXPECT_EQ(platform::MeasureString("警告 Warning", platform::GothicFace, 20).width, w);
+  EXPECT_EQ(platform::MeasureString("警告 Warning", platform::GothicFace, 20).height, 20);
   int red = 0;
   for (uint16_t p : s.pixels) {
     ASSERT_TRUE(p == 0 || p == 0xF800);
@@ -232,7 +232,7 @@ TEST(SimpleText, DrawStringIsMonochromeInTheGivenColour) {
   }
   EXPECT_GT(red, 100);
   const int h = platform::DrawStringBox(s, {0, 0, 60, 400}, "あいうえおかきくけこ",
-                                        platform::GothicFace, 20, 0xFFFF, 0, false);
+                                        platform::GothicFace, 20, 0xFFFF, platform::TextAlign::Left, false);
   EXPECT_EQ(h, 4 * 20);  // three characters to a line
 }
 
@@ -270,10 +270,10 @@ struct Ink {
 Ink DrawWith(const platform::FontDesc& desc, const char* text) {
   platform::Surface s(300, 300);
   platform::Canvas dc(&s);
-  dc.SelectFont(platform::MakeFont(desc));
+  dc.SetFont(platform::MakeFont(desc));
   dc.SetTextColor(0xFFFF);
   dc.SetBackTransparent(true);
-  dc.TextOut(100, 100, text);
+  dc.DrawText(100, 100, text);
   Ink ink;
   for (int y = 0; y < 300; ++y)
     for (int x = 0; x < 300; ++x)
@@ -285,7 +285,7 @@ Ink DrawWith(const platform::FontDesc& desc, const char* text) {
   return ink;
 }
 
-TEST(FontStyles, WeightItalicUnderlineAndEscapementChangeTheInk) {
+TEST(FontStyles, WeightItalicUnderlineAndAngleChangeTheInk) {
   platform::FontDesc plain;
   plain.face = platform::GothicFace;
   plain.height = 24;
@@ -310,7 +310,7 @@ TEST(FontStyles, WeightItalicUnderlineAndEscapementChangeTheInk) {
   EXPECT_NE(i.right, base.right);  // slanted
 
   platform::FontDesc up = plain;
-  up.escapement = 900;  // the text runs upwards from (100, 100)
+  up.angle = 900;  // the text runs upwards from (100, 100)
   const Ink v = DrawWith(up, "HHHH");
   EXPECT_GT(v.bottom - v.top, v.right - v.left);
   EXPECT_LT(v.top, 60);
@@ -322,11 +322,11 @@ TEST(FontStyles, OpaqueTextFillsItsCell) {
   platform::FontDesc d;
   d.face = platform::FixedMetricFace;
   d.height = 16;
-  dc.SelectFont(platform::MakeFont(d));
+  dc.SetFont(platform::MakeFont(d));
   dc.SetTextColor(0xFFFF);
   dc.SetBackColor(0x0010);
-  dc.TextOut(10, 10, "AB");
-  EXPECT_EQ(dc.TextExtent("AB").cx, 16);
+  dc.DrawText(10, 10, "AB");
+  EXPECT_EQ(dc.MeasureText("AB").width, 16);
   EXPECT_EQ(s.Row(10)[10], 0x0010);
   EXPECT_EQ(s.Row(25)[25], 0x0010);
   EXPECT_EQ(s.Row(26)[25], 0);

@@ -164,12 +164,12 @@ TEST_F(WndProcTest, DoubleClickTakesThePlaceOfTheSecondPress) {
 }
 
 TEST_F(WndProcTest, AltKeysFollowTheAltMode) {
-  Event alt = KeyEvent(EventType::SysKeyDown, 'X');
+  Event alt = KeyEvent(EventType::AltKeyDown, 'X');
   elSystem::AltKeyMode = 0;
   WndProc(alt);
   EXPECT_EQ(elSystem::LastKey, 0);
   elSystem::AltKeyMode = 2;
-  WndProc(KeyEvent(EventType::SysKeyDown, platform::key::Alt));
+  WndProc(KeyEvent(EventType::AltKeyDown, platform::key::Alt));
   EXPECT_EQ(elSystem::LastKey, 0);
   WndProc(alt);
   EXPECT_EQ(elSystem::LastKey, 'X');

@@ -274,7 +274,9 @@ TEST_F(TextLayout, FontSpecFollowsTheArguments) {
 TEST_F(TextLayout, FontListHoldsTwoHundredFaces) {
   std::vector<platform::FontFace> faces;
   for (int i = 0; i < 201; ++i)
-    faces.push_back({"Face" + std::to_string(1000 + i), uint8_t(i == 0 ? 128 : i == 1 ? 2 : 0)});
+    faces.push_back({"Face" + std::to_string(1000 + i), i == 0   ? platform::FontScript::Japanese
+                                                        : i == 1 ? platform::FontScript::Symbol
+                                                                 : platform::FontScript::Other});
   platform::SetFontFaceListForTest(&faces);
   elDraw::InitFont();
   EXPECT_EQ(elDraw::FontCount, 200);

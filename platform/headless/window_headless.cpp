@@ -22,7 +22,7 @@ bool HeadlessWindow::PollEvent(Event& out) {
   if (queue_.empty()) return false;
   out = queue_.front();
   queue_.erase(queue_.begin());
-  if (out.type == EventType::KeyDown || out.type == EventType::SysKeyDown) SetKey(out.key, true);
+  if (out.type == EventType::KeyDown || out.type == EventType::AltKeyDown) SetKey(out.key, true);
   if (out.type == EventType::KeyUp) SetKey(out.key, false);
   if (out.type == EventType::MouseMove || out.type == EventType::MouseDown ||
       out.type == EventType::MouseDoubleClick) {

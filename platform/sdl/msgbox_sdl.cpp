@@ -36,9 +36,9 @@ bool RunOwnBox(BoxKind kind, const std::string& caption, const std::string& text
   const int margin = 20;
   Surface measure(width, 10);
   Canvas probe(&measure);
-  probe.SelectFont(MakeFont({GothicFace, 18}));
+  probe.SetFont(MakeFont({GothicFace, 18}));
   Rect textRect{margin, margin, width - margin, margin + 2000};
-  int textHeight = probe.DrawTextBox(textRect, text, textbox::WordBreak | textbox::CalcRect);
+  int textHeight = probe.MeasureTextBox(textRect, text);
   if (textHeight < 18) textHeight = 18;
   if (textHeight > 600) textHeight = 600;
   const int height = margin + textHeight + 24 + 32 + margin;
@@ -73,22 +73,22 @@ bool RunOwnBox(BoxKind kind, const std::string& caption, const std::string& text
 
   Surface page(width, height);
   Canvas canvas(&page);
-  canvas.SelectFont(MakeFont({GothicFace, 18}));
+  canvas.SetFont(MakeFont({GothicFace, 18}));
   canvas.SetBackTransparent(true);
   auto draw = [&] {
     canvas.SetNullPen();
     canvas.SetBrush(BrushStyle::Solid, kFace);
-    canvas.Rectangle(0, 0, width, height);
+    canvas.FillRect({0, 0, width, height});
     canvas.SetTextColor(kInk);
     canvas.DrawTextBox({margin, margin, width - margin, margin + textHeight}, text,
-                       textbox::WordBreak);
+                       TextAlign::Left);
     for (size_t i = 0; i < buttons.size(); ++i) {
       const Button& b = buttons[i];
       canvas.SetPen(i == focus ? kFocus : kFrame, i == focus ? 2 : 1);
       canvas.SetBrush(BrushStyle::Solid, kButton);
-      canvas.Rectangle(b.rect.left, b.rect.top, b.rect.right, b.rect.bottom);
-      Extent e = canvas.TextExtent(b.label);
-      canvas.TextOut((b.rect.left + b.rect.right - e.cx) / 2, (b.rect.top + b.rect.bottom - e.cy) / 2,
+      canvas.FillRect(b.rect);
+      TextSize e = canvas.MeasureText(b.label);
+      canvas.DrawText((b.rect.left + b.rect.right - e.width) / 2, (b.rect.top + b.rect.bottom - e.height) / 2,
                      b.label);
     }
     SDL_UpdateTexture(texture, nullptr, page.pixels.data(), page.pitch * 2);

@@ -196,7 +196,7 @@ private:
   void ApplyToState(const Event& e) {
     switch (e.type) {
       case EventType::KeyDown:
-      case EventType::SysKeyDown:
+      case EventType::AltKeyDown:
         if (e.key > 0 && e.key < 256) keys_[e.key] = true;
         break;
       case EventType::KeyUp:
@@ -227,7 +227,7 @@ private:
         int k = KeyFromSdl(e.key.keysym.sym);
         if (!k) return false;
         bool alt = (e.key.keysym.mod & KMOD_ALT) != 0;
-        out.type = (alt || k == key::Alt) ? EventType::SysKeyDown : EventType::KeyDown;
+        out.type = (alt || k == key::Alt) ? EventType::AltKeyDown : EventType::KeyDown;
         out.key = k;
         out.repeat = e.key.repeat != 0;
         return true;

@@ -74,7 +74,7 @@ void GetPixel(int x, int y, int& red, int& green, int& blue) {
   ShapeDC s;
   uint16_t p = 0;
   // A point outside the surface reads as the invalid colour, every byte set.
-  const uint32_t color = s.dc.GetPixel(x, y, p) ? PixelToColor(p) : 0xFFFFFFFFu;
+  const uint32_t color = s.dc.ReadPixel(x, y, p) ? PixelToColor(p) : 0xFFFFFFFFu;
   red = int(color & 0xFF);
   green = int((color >> 8) & 0xFF);
   blue = int((color >> 16) & 0xFF);
@@ -82,14 +82,13 @@ void GetPixel(int x, int y, int& red, int& green, int& blue) {
 
 void SetPixel(int x, int y, uint32_t color) {
   ShapeDC s;
-  s.dc.SetPixel(x, y, ColorToPixel(color));
+  s.dc.WritePixel(x, y, ColorToPixel(color));
 }
 
 void Line(int x1, int y1, int x2, int y2, uint32_t color, int width) {
   ShapeDC s;
   s.dc.SetPen(ColorToPixel(color), width);
-  s.dc.MoveTo(x1, y1);
-  s.dc.LineTo(x2, y2);
+  s.dc.Line(x1, y1, x2, y2);
 }
 
 void Rect(int left, int top, int right, int bottom, uint32_t fillColor, uint32_t penColor,
@@ -97,7 +96,7 @@ void Rect(int left, int top, int right, int bottom, uint32_t fillColor, uint32_t
   ShapeDC s;
   s.dc.SetBrush(platform::BrushStyle::Solid, ColorToPixel(fillColor));
   s.dc.SetPen(ColorToPixel(penColor), penWidth);
-  s.dc.Rectangle(left, top, right, bottom);
+  s.dc.FillRect({left, top, right, bottom});
 }
 
 void Polygon(const DrawPoint* points, int count, uint32_t color, uint32_t backColor,
@@ -105,13 +104,13 @@ void Polygon(const DrawPoint* points, int count, uint32_t color, uint32_t backCo
   if (!points || count <= 0) return;
   ShapeDC s;
   const uint16_t pixel = ColorToPixel(color);
-  s.dc.SetBrush(style == 0 ? platform::BrushStyle::Hollow : platform::BrushStyle::DiagCross, pixel);
+  s.dc.SetBrush(style == 0 ? platform::BrushStyle::Hollow : platform::BrushStyle::CrossHatch, pixel);
   s.dc.SetPen(pixel, penWidth);
   s.dc.SetBackTransparent(style == 2);
   s.dc.SetBackColor(ColorToPixel(backColor));
   std::vector<platform::Point> pts(static_cast<size_t>(count));
   for (int i = 0; i < count; ++i) pts[size_t(i)] = {points[i].x, points[i].y};
-  s.dc.Polygon(pts.data(), count);
+  s.dc.FillPolygon(pts.data(), count);
 }
 
 void Bezier(const DrawPoint* points, int count, uint32_t color, int width) {
@@ -120,7 +119,7 @@ void Bezier(const DrawPoint* points, int count, uint32_t color, int width) {
   s.dc.SetPen(ColorToPixel(color), width);
   std::vector<platform::Point> pts(static_cast<size_t>(count));
   for (int i = 0; i < count; ++i) pts[size_t(i)] = {points[i].x, points[i].y};
-  s.dc.PolyBezier(pts.data(), count);
+  s.dc.Curve(pts.data(), count);
 }
 
 }  // namespace elDraw
