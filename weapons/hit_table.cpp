@@ -1,6 +1,6 @@
 // The hit table: one row per kind that the player's weapons can hit, in block order. Each
-// row stands with its kind: the issue that builds a kind adds its row here, at the place its
-// HitKind gives it, and nothing else changes. Kinds that are not built yet have no row.
+// row stands with its kind: a new kind adds its row here, at the place its HitKind gives it,
+// and nothing else changes. Kinds that are not built yet have no row.
 //
 // A row: kind, slots, target accessor, hit operation, the five cells Up, Diagonal, Main,
 // MainAngled, Second, the bomb's right edge, the table exceptions. For example:
