@@ -103,11 +103,12 @@ void SpreadDraw(const SpreadRow& r) {
   }
 }
 
-const SpreadRow Boss1Spread{Boss1SpreadTable, &Boss1State, SpreadFlight::Falls, 200.0f,
-                            FieldBottom, {-10.0f, 30.0f, 0.0f, 30.0f}, &Boss1SpreadPicture,
-                            false};
-const SpreadRow Boss2Spread{Boss2SpreadTable, &Boss2State, SpreadFlight::GoesLeft, 175.0f,
-                            -40.0f, {-10.0f, 30.0f, -10.0f, 30.0f}, &Blzbs2_7Picture, true};
+const SpreadRow Boss1Spread{.table = Boss1SpreadTable, .boss = &Boss1State,
+    .flight = SpreadFlight::Falls, .speed = 200.0f, .limit = FieldBottom,
+    .box = {-10.0f, 30.0f, 0.0f, 30.0f}, .picture = &Boss1SpreadPicture, .stacked = false};
+const SpreadRow Boss2Spread{.table = Boss2SpreadTable, .boss = &Boss2State,
+    .flight = SpreadFlight::GoesLeft, .speed = 175.0f, .limit = -40.0f,
+    .box = {-10.0f, 30.0f, -10.0f, 30.0f}, .picture = &Blzbs2_7Picture, .stacked = true};
 
 }  // namespace
 

@@ -111,42 +111,54 @@ constexpr std::array<int, 10> Every80{80, 160, 240, 320, 400, 480, 560, 640, 720
 constexpr std::array<int, 10> Triplets{10, 20, 30, 60, 70, 80, 110, 120, 130, 140};
 constexpr std::array<float, 5> V90{90.0f, 113.0f, 120.0f, 113.0f, 90.0f};
 
-const VolleyRow Boss1VolleyA{Boss1VolleyATable, &Boss1State, Axis::X, 150.0f, V90, 340, Every30,
-                             Axis::X, 20.0f, false, 0.0f, true, 130.0f, true,
-                             VolleyDraw::Static};
-const VolleyRow Boss1VolleyB{Boss1VolleyBTable, &Boss1State, Axis::X, 270.0f, V90, 340, Every30,
-                             Axis::X, 20.0f, false, 0.0f, true, 130.0f, true,
-                             VolleyDraw::Static};
-const VolleyRow Boss2VolleyA{Boss2VolleyATable, &Boss2State, Axis::Y, 140.0f,
-                             {154.0f, 144.0f, 140.0f, 144.0f, 154.0f}, 340, Every30, Axis::Y,
-                             16.0f, true, -176.0f, false, 0.0f, false, VolleyDraw::Animated};
-const VolleyRow Boss2VolleyB{Boss2VolleyBTable, &Boss2State, Axis::X, 120.0f,
-                             {120.0f, 113.0f, 90.0f, 113.0f, 120.0f}, 170, Triplets, Axis::Y,
-                             20.0f, true, -100.0f, true, 30.0f, false, VolleyDraw::Animated};
-const VolleyRow Boss2VolleyC{Boss2VolleyCTable, &Boss2State, Axis::X, 160.0f,
-                             {120.0f, 113.0f, 90.0f, 113.0f, 120.0f}, 170, Triplets, Axis::Y,
-                             20.0f, true, -100.0f, true, 10.0f, false, VolleyDraw::Animated};
-const VolleyRow Boss2VolleyD{Boss2VolleyDTable, &Boss2State, Axis::X, 140.0f,
-                             {100.0f, 93.0f, 70.0f, 93.0f, 100.0f}, 370, Every30, Axis::X,
-                             20.0f, true, -180.0f, true, 40.0f, false, VolleyDraw::Animated};
-const VolleyRow Boss2VolleyE{Boss2VolleyETable, &Boss2State, Axis::X, 140.0f,
-                             {260.0f, 253.0f, 230.0f, 253.0f, 260.0f}, 370, Every30, Axis::X,
-                             20.0f, true, -180.0f, true, 40.0f, false, VolleyDraw::Animated};
-const VolleyRow Boss3VolleyA{Boss3VolleyATable, &Boss3State, Axis::X, 220.0f,
-                             {110.0f, 133.0f, 140.0f, 133.0f, 110.0f}, 360, Every30, Axis::X,
-                             20.0f, true, -230.0f, false, 0.0f, false, VolleyDraw::Static};
-const VolleyRow Boss3VolleyB{Boss3VolleyBTable, &Boss3State, Axis::X, 170.0f, V90, 350, Every30,
-                             Axis::X, 20.0f, true, -90.0f, false, 0.0f, false,
-                             VolleyDraw::Static};
-const VolleyRow Boss3VolleyC{Boss3VolleyCTable, &Boss3State, Axis::X, 270.0f, V90, 350, Every30,
-                             Axis::X, 20.0f, true, -90.0f, false, 0.0f, false,
-                             VolleyDraw::Static};
-const VolleyRow Boss3VolleyD{Boss3VolleyDTable, &Boss3State, Axis::X, 140.0f,
-                             {170.0f, 193.0f, 200.0f, 193.0f, 170.0f}, 900, Every80, Axis::X,
-                             20.0f, true, -120.0f, false, 0.0f, false, VolleyDraw::Static};
-const VolleyRow Boss3VolleyE{Boss3VolleyETable, &Boss3State, Axis::X, 300.0f,
-                             {170.0f, 193.0f, 200.0f, 193.0f, 170.0f}, 900, Every80, Axis::X,
-                             20.0f, true, -120.0f, false, 0.0f, false, VolleyDraw::Static};
+const VolleyRow Boss1VolleyA{.table = Boss1VolleyATable, .boss = &Boss1State, .slotAxis = Axis::X,
+    .slotOffset = 150.0f, .v = V90, .cycle = 340, .ticks = Every30, .driftAxis = Axis::X,
+    .drift = 20.0f, .flyX = false, .vx = 0.0f, .flyY = true, .vy = 130.0f, .fallsOut = true,
+    .draw = VolleyDraw::Static};
+const VolleyRow Boss1VolleyB{.table = Boss1VolleyBTable, .boss = &Boss1State, .slotAxis = Axis::X,
+    .slotOffset = 270.0f, .v = V90, .cycle = 340, .ticks = Every30, .driftAxis = Axis::X,
+    .drift = 20.0f, .flyX = false, .vx = 0.0f, .flyY = true, .vy = 130.0f, .fallsOut = true,
+    .draw = VolleyDraw::Static};
+const VolleyRow Boss2VolleyA{.table = Boss2VolleyATable, .boss = &Boss2State, .slotAxis = Axis::Y,
+    .slotOffset = 140.0f, .v = {154.0f, 144.0f, 140.0f, 144.0f, 154.0f}, .cycle = 340,
+    .ticks = Every30, .driftAxis = Axis::Y, .drift = 16.0f, .flyX = true, .vx = -176.0f,
+    .flyY = false, .vy = 0.0f, .fallsOut = false, .draw = VolleyDraw::Animated};
+const VolleyRow Boss2VolleyB{.table = Boss2VolleyBTable, .boss = &Boss2State, .slotAxis = Axis::X,
+    .slotOffset = 120.0f, .v = {120.0f, 113.0f, 90.0f, 113.0f, 120.0f}, .cycle = 170,
+    .ticks = Triplets, .driftAxis = Axis::Y, .drift = 20.0f, .flyX = true, .vx = -100.0f,
+    .flyY = true, .vy = 30.0f, .fallsOut = false, .draw = VolleyDraw::Animated};
+const VolleyRow Boss2VolleyC{.table = Boss2VolleyCTable, .boss = &Boss2State, .slotAxis = Axis::X,
+    .slotOffset = 160.0f, .v = {120.0f, 113.0f, 90.0f, 113.0f, 120.0f}, .cycle = 170,
+    .ticks = Triplets, .driftAxis = Axis::Y, .drift = 20.0f, .flyX = true, .vx = -100.0f,
+    .flyY = true, .vy = 10.0f, .fallsOut = false, .draw = VolleyDraw::Animated};
+const VolleyRow Boss2VolleyD{.table = Boss2VolleyDTable, .boss = &Boss2State, .slotAxis = Axis::X,
+    .slotOffset = 140.0f, .v = {100.0f, 93.0f, 70.0f, 93.0f, 100.0f}, .cycle = 370,
+    .ticks = Every30, .driftAxis = Axis::X, .drift = 20.0f, .flyX = true, .vx = -180.0f,
+    .flyY = true, .vy = 40.0f, .fallsOut = false, .draw = VolleyDraw::Animated};
+const VolleyRow Boss2VolleyE{.table = Boss2VolleyETable, .boss = &Boss2State, .slotAxis = Axis::X,
+    .slotOffset = 140.0f, .v = {260.0f, 253.0f, 230.0f, 253.0f, 260.0f}, .cycle = 370,
+    .ticks = Every30, .driftAxis = Axis::X, .drift = 20.0f, .flyX = true, .vx = -180.0f,
+    .flyY = true, .vy = 40.0f, .fallsOut = false, .draw = VolleyDraw::Animated};
+const VolleyRow Boss3VolleyA{.table = Boss3VolleyATable, .boss = &Boss3State, .slotAxis = Axis::X,
+    .slotOffset = 220.0f, .v = {110.0f, 133.0f, 140.0f, 133.0f, 110.0f}, .cycle = 360,
+    .ticks = Every30, .driftAxis = Axis::X, .drift = 20.0f, .flyX = true, .vx = -230.0f,
+    .flyY = false, .vy = 0.0f, .fallsOut = false, .draw = VolleyDraw::Static};
+const VolleyRow Boss3VolleyB{.table = Boss3VolleyBTable, .boss = &Boss3State, .slotAxis = Axis::X,
+    .slotOffset = 170.0f, .v = V90, .cycle = 350, .ticks = Every30, .driftAxis = Axis::X,
+    .drift = 20.0f, .flyX = true, .vx = -90.0f, .flyY = false, .vy = 0.0f, .fallsOut = false,
+    .draw = VolleyDraw::Static};
+const VolleyRow Boss3VolleyC{.table = Boss3VolleyCTable, .boss = &Boss3State, .slotAxis = Axis::X,
+    .slotOffset = 270.0f, .v = V90, .cycle = 350, .ticks = Every30, .driftAxis = Axis::X,
+    .drift = 20.0f, .flyX = true, .vx = -90.0f, .flyY = false, .vy = 0.0f, .fallsOut = false,
+    .draw = VolleyDraw::Static};
+const VolleyRow Boss3VolleyD{.table = Boss3VolleyDTable, .boss = &Boss3State, .slotAxis = Axis::X,
+    .slotOffset = 140.0f, .v = {170.0f, 193.0f, 200.0f, 193.0f, 170.0f}, .cycle = 900,
+    .ticks = Every80, .driftAxis = Axis::X, .drift = 20.0f, .flyX = true, .vx = -120.0f,
+    .flyY = false, .vy = 0.0f, .fallsOut = false, .draw = VolleyDraw::Static};
+const VolleyRow Boss3VolleyE{.table = Boss3VolleyETable, .boss = &Boss3State, .slotAxis = Axis::X,
+    .slotOffset = 300.0f, .v = {170.0f, 193.0f, 200.0f, 193.0f, 170.0f}, .cycle = 900,
+    .ticks = Every80, .driftAxis = Axis::X, .drift = 20.0f, .flyX = true, .vx = -120.0f,
+    .flyY = false, .vy = 0.0f, .fallsOut = false, .draw = VolleyDraw::Static};
 
 // Boss 1's volleys have no Fire of their own name: their Launch arms the slots itself.
 void Boss1VolleyAArm(int slot, int first) { VolleyFire(Boss1VolleyA, slot, first); }

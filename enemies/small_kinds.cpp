@@ -52,27 +52,33 @@ constexpr Copy Zak2BCopies[] = {
 constexpr Copy BlastCopy[] = {BlastAt(&Zbak2bPicture)};
 
 // ---------------------------------------------------------------- looks
-// body, cell, F, K, copies, stops when hit, explodes only while active, body only while
-// active, counter, marker offset.
 
-constexpr KindLook<EnemyRecord> Zak1ALook{
-    &Zak1Picture, {0, 0, 60, 50}, 10, 3, Zak1ACopies, 5, true, false, false, &EnemyRecord::frame};
-constexpr KindLook<EnemyRecord> Zak2ALook{
-    &Zak2Picture, {0, 0, 80, 100}, 8, 4, BlastCopy, 1, false, true, true, &EnemyRecord::frame,
-    10, 20};
-constexpr KindLook<EnemyRecord> Zak3ALook{
-    &Zak3Picture, {0, 0, 100, 120}, 8, 4, BlastCopy, 1, false, true, true, &EnemyRecord::frame,
-    20, 30};
-constexpr KindLook<EnemyRecord> Zak7Look{
-    &Zak7Picture, {0, 0, 80, 60}, 8, 5, BlastCopy, 1, true, false, false, &EnemyRecord::frame};
-constexpr KindLook<EnemyRecord> Zak1BLook{
-    &Zak1Picture, {0, 0, 60, 50}, 8, 3, Zak1BCopies, 4, true, false, false, &EnemyRecord::frame};
-constexpr KindLook<EnemyRecord> Zak2BLook{
-    &Zak2Picture, {0, 0, 60, 50}, 8, 3, Zak2BCopies, 6, true, false, false, &EnemyRecord::frame};
-constexpr KindLook<EnemyRecord> Zak3BLook{
-    &Zak3Picture, {0, 0, 60, 50}, 8, 4, BlastCopy, 1, true, false, false, &EnemyRecord::frame};
-constexpr KindLook<EnemyRecord> Zak8Look{
-    &Zak8Picture, {0, 0, 90, 60}, 8, 4, BlastCopy, 1, true, false, false, &EnemyRecord::frame};
+constexpr KindLook<EnemyRecord> Zak1ALook{.body = &Zak1Picture, .cell = {0, 0, 60, 50},
+    .frames = 10, .cycles = 3, .copies = Zak1ACopies, .copyCount = 5, .stopsWhenHit = true,
+    .explodeNeedsActive = false, .bodyNeedsActive = false, .counter = &EnemyRecord::frame};
+constexpr KindLook<EnemyRecord> Zak2ALook{.body = &Zak2Picture, .cell = {0, 0, 80, 100},
+    .frames = 8, .cycles = 4, .copies = BlastCopy, .copyCount = 1, .stopsWhenHit = false,
+    .explodeNeedsActive = true, .bodyNeedsActive = true, .counter = &EnemyRecord::frame,
+    .markerX = 10, .markerY = 20};
+constexpr KindLook<EnemyRecord> Zak3ALook{.body = &Zak3Picture, .cell = {0, 0, 100, 120},
+    .frames = 8, .cycles = 4, .copies = BlastCopy, .copyCount = 1, .stopsWhenHit = false,
+    .explodeNeedsActive = true, .bodyNeedsActive = true, .counter = &EnemyRecord::frame,
+    .markerX = 20, .markerY = 30};
+constexpr KindLook<EnemyRecord> Zak7Look{.body = &Zak7Picture, .cell = {0, 0, 80, 60}, .frames = 8,
+    .cycles = 5, .copies = BlastCopy, .copyCount = 1, .stopsWhenHit = true,
+    .explodeNeedsActive = false, .bodyNeedsActive = false, .counter = &EnemyRecord::frame};
+constexpr KindLook<EnemyRecord> Zak1BLook{.body = &Zak1Picture, .cell = {0, 0, 60, 50}, .frames = 8,
+    .cycles = 3, .copies = Zak1BCopies, .copyCount = 4, .stopsWhenHit = true,
+    .explodeNeedsActive = false, .bodyNeedsActive = false, .counter = &EnemyRecord::frame};
+constexpr KindLook<EnemyRecord> Zak2BLook{.body = &Zak2Picture, .cell = {0, 0, 60, 50}, .frames = 8,
+    .cycles = 3, .copies = Zak2BCopies, .copyCount = 6, .stopsWhenHit = true,
+    .explodeNeedsActive = false, .bodyNeedsActive = false, .counter = &EnemyRecord::frame};
+constexpr KindLook<EnemyRecord> Zak3BLook{.body = &Zak3Picture, .cell = {0, 0, 60, 50}, .frames = 8,
+    .cycles = 4, .copies = BlastCopy, .copyCount = 1, .stopsWhenHit = true,
+    .explodeNeedsActive = false, .bodyNeedsActive = false, .counter = &EnemyRecord::frame};
+constexpr KindLook<EnemyRecord> Zak8Look{.body = &Zak8Picture, .cell = {0, 0, 90, 60}, .frames = 8,
+    .cycles = 4, .copies = BlastCopy, .copyCount = 1, .stopsWhenHit = true,
+    .explodeNeedsActive = false, .bodyNeedsActive = false, .counter = &EnemyRecord::frame};
 
 // ---------------------------------------------------------------- entry values
 // Random values are drawn in the order of the statements.
