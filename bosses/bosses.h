@@ -5,7 +5,7 @@
 // and table back to its start values.
 #include <cstdint>
 
-#include "enemies/enemies.h"  // PlainShot, AimedShot
+#include "enemies/records.h"  // PlainShot, AimedShot
 
 // ---------------------------------------------------------------- records
 

@@ -4,7 +4,7 @@
 // dive script). Every ship owns a table of falling bombs; only BeamShipD fires its own.
 #include <span>
 
-#include "enemies/enemies.h"
+#include "enemies/beam_ships.h"
 #include "enemies/large_enemies.h"
 #include "engine/elDraw.h"
 #include "engine/elSystem.h"

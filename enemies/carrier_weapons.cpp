@@ -4,7 +4,7 @@
 // only the bombs are cleared by a running player bomb.
 #include <span>
 
-#include "enemies/enemies.h"
+#include "enemies/carriers.h"
 #include "enemies/large_enemies.h"
 #include "engine/elDraw.h"
 #include "engine/elSystem.h"

@@ -5,7 +5,7 @@
 // scripts (carrier_weapons.cpp).
 #include <span>
 
-#include "enemies/enemies.h"
+#include "enemies/carriers.h"
 #include "enemies/large_enemies.h"
 #include "engine/elDraw.h"
 #include "engine/elSystem.h"

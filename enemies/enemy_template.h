@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "enemies/enemies.h"
+#include "enemies/records.h"
 #include "engine/elDraw.h"
 #include "engine/elSound.h"
 #include "engine/elSystem.h"

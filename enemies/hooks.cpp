@@ -3,6 +3,7 @@
 // bottom edge; each bends towards the side its name ends in and leaves in a fast level run.
 // Each fires two volleys, in the second and third stretch; the low kinds only with the boost.
 // The body shows a cell of its own for each stretch. Only stage 4 runs these kinds.
+#include "enemies/hooks.h"
 #include "enemies/wave_kinds.h"
 #include "engine/elDraw.h"
 #include "world/park.h"

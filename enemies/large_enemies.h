@@ -1,11 +1,11 @@
 #pragma once
-// The large single enemies (the four carriers and the four beam ships) and their weapons:
-// the operations that only these files call, and the pieces the two bodies share.
+// The pieces the large single enemies (the four carriers and the four beam ships) share:
+// the explosion, the body's draw and hit, and the falling bombs.
 #include <cstdint>
 #include <cstddef>
 #include <span>
 
-#include "enemies/enemies.h"
+#include "enemies/records.h"
 #include "world/contact.h"
 #include "world/park.h"
 #include "world/screen.h"
@@ -77,38 +77,3 @@ void MoveBombs(std::span<PlainShot> bombs, Step step, Gone gone) {
 void DrawBombs(std::span<PlainShot> bombs, int32_t picture, int cells);
 
 }  // namespace large
-
-// ---------------------------------------------------------------- carrier weapons
-void CarrierEscortTrioFire(int k);
-void CarrierLoopMissileALaunch();
-void CarrierLoopMissileAFire(int k);
-void CarrierLoopMissileBLaunch();
-void CarrierLoopMissileBFire(int k);
-void CarrierBombFire();
-void CarrierBEscortTrioFire(int k);
-void CarrierCEscortTrioFire(int k);
-void CarrierDEscortTrioFire(int k);
-
-// ---------------------------------------------------------------- beam ships
-void BeamShipABeam1Fire();
-void BeamShipABeam2Fire();
-void BeamShipABombFire();
-void BeamShipABombMove(int);
-void BeamShipABombDraw(int);
-void BeamShipBBeam1Fire();
-void BeamShipBBeam2Fire();
-void BeamShipBBombFire();
-void BeamShipBBombMove(int);
-void BeamShipBBombDraw(int);
-void BeamShipCBeam1Fire();
-void BeamShipCBeam2Fire();
-void BeamShipCBombFire();
-void BeamShipCBombMove(int);
-void BeamShipCBombDraw(int);
-// BeamShipD enters only in stages that no scene reaches; its routines are whole all the same.
-void BeamShipDSpawn();
-void BeamShipDMove();
-void BeamShipDDraw();
-void BeamShipDBombFire();
-void BeamShipDBombMove(int);
-void BeamShipDBombDraw(int);

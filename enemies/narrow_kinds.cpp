@@ -5,7 +5,7 @@
 // side. They live inside x 10 to 540, y -90 to 480 in both builds.
 #include "enemies/narrow_kinds.h"
 
-#include "enemies/enemies.h"
+#include "enemies/narrow_kinds.h"
 #include "enemies/wave_kinds.h"
 #include "engine/elDraw.h"
 #include "engine/elSystem.h"

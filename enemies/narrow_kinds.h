@@ -1,8 +1,85 @@
 #pragma once
 // The narrow-field kinds (540 by 480, the field of the stages that follow stage 3): the
 // Swoopers and Skimmers that keep two slots filled, the Streamer waves and the five falling
-// shot groups of each. Only the operations the stage scripts of stages 1 to 3 call are
-// declared in enemies/enemies.h; the rest are here.
+// shot groups of each.
+#include <cstdint>
+
+#include "enemies/records.h"
+
+// Narrow-field kinds. The Skimmers use the Swoopers' markers of the same side; the marker
+// tables hold three markers for the three lock-on bolts.
+inline EnemyRecord SwooperLTable[2];
+inline EnemyRecord SwooperRTable[2];
+inline EnemyRecord SkimmerLTable[2];
+inline EnemyRecord SkimmerRTable[2];
+inline LockMarker SwooperLMarkers[3];
+inline LockMarker SwooperRMarkers[3];
+inline EnemyRecord48 StreamerLTable[5];
+inline EnemyRecord48 StreamerRTable[5];
+inline PlainShot SwooperLShot1Table[2];
+inline PlainShot SwooperLShot2Table[2];
+inline PlainShot SwooperLShot3Table[2];
+inline PlainShot SwooperLShot4Table[2];
+inline PlainShot SwooperLShot5Table[2];
+inline PlainShot SwooperRShot1Table[2];
+inline PlainShot SwooperRShot2Table[2];
+inline PlainShot SwooperRShot3Table[2];
+inline PlainShot SwooperRShot4Table[2];
+inline PlainShot SwooperRShot5Table[2];
+inline PlainShot SkimmerLShot1Table[2];
+inline PlainShot SkimmerLShot2Table[2];
+inline PlainShot SkimmerLShot3Table[2];
+inline PlainShot SkimmerLShot4Table[2];
+inline PlainShot SkimmerLShot5Table[2];
+inline PlainShot SkimmerRShot1Table[2];
+inline PlainShot SkimmerRShot2Table[2];
+inline PlainShot SkimmerRShot3Table[2];
+inline PlainShot SkimmerRShot4Table[2];
+inline PlainShot SkimmerRShot5Table[2];
+inline PlainShot StreamerLShot1Table[5];
+inline PlainShot StreamerLShot2Table[5];
+inline PlainShot StreamerLShot3Table[5];
+inline PlainShot StreamerLShot4Table[5];
+inline PlainShot StreamerLShot5Table[5];
+inline PlainShot StreamerRShot1Table[5];
+inline PlainShot StreamerRShot2Table[5];
+inline PlainShot StreamerRShot3Table[5];
+inline PlainShot StreamerRShot4Table[5];
+inline PlainShot StreamerRShot5Table[5];
+
+// Narrow-field kinds moved and drawn by stage 1.
+void SwooperLHit(int slot);
+void SwooperRHit(int slot);
+void SkimmerLHit(int slot);
+void SkimmerRHit(int slot);
+void SkimmerLMove();
+void SkimmerLDraw();
+void SkimmerRMove();
+void SkimmerRDraw();
+void StreamerLMove();
+void StreamerLDraw();
+void StreamerLHit(int slot);
+void StreamerRMove();
+void StreamerRDraw();
+void StreamerRHit(int slot);
+void StreamerLShot1Move();
+void StreamerLShot1Draw();
+void StreamerLShot2Move();
+void StreamerLShot2Draw();
+void StreamerLShot3Move();
+void StreamerLShot3Draw();
+void StreamerLShot4Move();
+void StreamerLShot4Draw();
+void StreamerRShot1Move();
+void StreamerRShot1Draw();
+void StreamerRShot2Move();
+void StreamerRShot2Draw();
+void StreamerRShot3Move();
+void StreamerRShot3Draw();
+void StreamerRShot4Move();
+void StreamerRShot4Draw();
+
+// The operations the stage scripts of stages 1 to 3 do not call.
 
 void SwooperLSpawn();
 void SwooperLMove();

@@ -1,6 +1,6 @@
 // Empty bodies of the enemy operations whose behaviour comes with later work. When a kind
 // gets its real code, its lines here are removed; this file then shrinks to nothing.
-#include "enemies/enemies.h"
+#include "enemies/small_kinds.h"
 
 void DiverLHit(int) {}
 void DiverRHit(int) {}

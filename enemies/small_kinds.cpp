@@ -3,8 +3,8 @@
 // the ship's height; Zak2A and Zak3A rise from the bottom of the 540x480 field and carry
 // lock-on markers. Each kind is its entry values, its step and its exit test; the rest is
 // the engine of enemies/enemy_template.h over the kind's constant look.
-#include "enemies/enemies.h"
 #include "enemies/enemy_template.h"
+#include "enemies/small_kinds.h"
 #include "engine/random.h"
 #include "world/park.h"
 #include "world/pictures.h"

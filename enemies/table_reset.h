@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "enemies/enemies.h"
+#include "enemies/records.h"
 #include "engine/random.h"
 #include "world/park.h"
 

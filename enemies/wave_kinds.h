@@ -6,28 +6,10 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "enemies/enemies.h"
 #include "enemies/enemy_template.h"  // park position, aiming rule, the lock-on sight's picture
+#include "enemies/records.h"
 #include "world/contact.h"
 #include "world/park.h"
-
-// Releases of one slot and fire routines, called only from inside their kind.
-void Zak4ASpawnOne(int k);
-void Zak4BSpawnOne(int k);
-void Zak4CSpawnOne(int k);
-void Zak4DSpawnOne(int k);
-void Zak4AShot1Fire(int slot);
-void Zak4AShot2Fire(int slot);
-void Zak4BShot1Fire(int slot);
-void Zak4BShot2Fire(int slot);
-void Zak12ASpawnOne(int k);
-void Zak12BSpawnOne(int k);
-void Zak12CSpawnOne(int k);
-void Zak12DSpawnOne(int k);
-void Zak12AShot1Fire(int slot);
-void Zak12BShot1Fire(int slot);
-void Zak12CShot1Fire(int slot);
-void Zak12DShot1Fire(int slot);
 
 namespace wave {
 
@@ -171,37 +153,3 @@ void VolleyFire(AimedShot (&shots)[N], const EnemyRecord48 (&enemies)[Slots],
 }
 
 }  // namespace wave
-
-// The Hook kinds of the narrow field and their volleys, run only by stage 4.
-void HookTopLSpawnWave();
-void HookTopLSpawnOne(int k);
-void HookTopLMove();
-void HookTopLDraw();
-void HookTopRSpawnWave();
-void HookTopRSpawnOne(int k);
-void HookTopRMove();
-void HookTopRDraw();
-void HookLowLSpawnWave();
-void HookLowLSpawnOne(int k);
-void HookLowLMove();
-void HookLowLDraw();
-void HookLowRSpawnWave();
-void HookLowRSpawnOne(int k);
-void HookLowRMove();
-void HookLowRDraw();
-void HookTopLShot1Fire(int slot);
-void HookTopLShot1Move();
-void HookTopLShot1Draw();
-void HookTopLShot2Fire(int slot);
-void HookTopLShot2Move();
-void HookTopLShot2Draw();
-void HookTopRShot1Fire(int slot);
-void HookTopRShot1Move();
-void HookTopRShot1Draw();
-void HookTopRShot2Fire(int slot);
-void HookTopRShot2Move();
-void HookTopRShot2Draw();
-void HookLowLShot1Fire(int slot);
-void HookLowLShot2Fire(int slot);
-void HookLowRShot1Fire(int slot);
-void HookLowRShot2Fire(int slot);

@@ -3,6 +3,7 @@
 // and D (entering at y 240). Each kind arms its five aimed shots while an enemy flies the
 // second stretch; C and D only at the higher difficulties.
 #include "enemies/wave_kinds.h"
+#include "enemies/zak12.h"
 #include "engine/elDraw.h"
 #include "engine/random.h"
 #include "world/park.h"

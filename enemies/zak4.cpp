@@ -3,6 +3,7 @@
 // their path; C and D rise from the bottom edge and bend right and left without shooting.
 // Every slot carries a lock-on marker that the kind keeps on its enemy while it is locked.
 #include "enemies/wave_kinds.h"
+#include "enemies/zak4.h"
 #include "engine/elDraw.h"
 #include "world/park.h"
 #include "world/pictures.h"

@@ -4,7 +4,7 @@
 // The markers of the lockable enemy kinds live with the kinds (enemies/enemies.h).
 #include <cstdint>
 
-#include "enemies/enemies.h"  // LockMarker
+#include "enemies/records.h"  // LockMarker
 #include "weapons/weapons.h"  // LockOnBolt, the bolt tables, LockSight
 
 // Marker sets of the end bosses, set A and set B each.

@@ -1,5 +1,6 @@
 // The weapons' part of the stage reset: the lock-on sight, every marker and bolt of the
 // lock-on weapon, the bomb's fragments and the player's shot tables.
+#include "enemies/enemies.h"
 #include "enemies/table_reset.h"
 #include "weapons/lockon.h"
 #include "weapons/player_shots.h"
