@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 
+#include "bosses/blades.h"
 #include "bosses/boss_families.h"
 #include "bosses/boss_weapons.h"
 

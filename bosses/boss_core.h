@@ -4,7 +4,7 @@
 // runs DefeatBoss with its explosion tables and its end row.
 #include <cstdint>
 
-#include "bosses/bosses.h"
+#include "bosses/records.h"
 
 namespace bosscore {
 
@@ -45,3 +45,38 @@ void DefeatBoss(BossState& boss, ExplosionSlot (&big)[8], ExplosionSlot (&small)
                 const BossEnd& end);
 
 }  // namespace bosscore
+
+// ---------------------------------------------------------------- the bosses
+// Hit sets the hit flag and plays the blast (the collision passes call it); Draw draws the
+// body and smoke, then runs the Defeat.
+inline ExplosionSlot Boss1SmallBlasts[6];
+inline ExplosionSlot Boss1BigBlasts[8];
+inline ExplosionSlot Boss2SmallBlasts[6];
+inline ExplosionSlot Boss2BigBlasts[8];
+inline ExplosionSlot Boss3SmallBlasts[6];
+inline ExplosionSlot Boss3BigBlasts[8];
+inline ExplosionSlot Boss4SmallBlasts[6];
+inline ExplosionSlot Boss4BigBlasts[8];
+inline ExplosionSlot Boss5SmallBlasts[6];
+inline ExplosionSlot Boss5BigBlasts[8];
+inline ExplosionSlot Boss6SmallBlasts[6];
+inline ExplosionSlot Boss6BigBlasts[8];
+inline ExplosionSlot Boss7SmallBlasts[6];
+inline ExplosionSlot Boss7BigBlasts[8];
+inline ExplosionSlot Boss8SmallBlasts[6];
+inline ExplosionSlot Boss8BigBlasts[8];
+
+void Boss1Hit();
+void Boss2Hit();
+void Boss3Hit();
+void Boss4Hit();
+void Boss5Hit();
+void Boss6Hit();
+void Boss7Hit();
+void Boss8Hit();
+void Boss1Draw();
+void Boss1Defeat();
+void Boss2Draw();
+void Boss2Defeat();
+void Boss3Draw();
+void Boss3Defeat();

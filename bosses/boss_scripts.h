@@ -2,7 +2,7 @@
 // The timeline engine of the boss flight paths, shared by every boss's Script.
 #include <span>
 
-#include "bosses/bosses.h"
+#include "bosses/records.h"
 
 namespace bossscript {
 
@@ -29,3 +29,13 @@ void Apply(BossState& boss, const Window& w);
 void RunWindows(BossState& boss, std::span<const Window> windows);
 
 }  // namespace bossscript
+
+// ---------------------------------------------------------------- the bosses
+// The records of the entry pictures, and each boss's Script over its timeline.
+inline BossIntro Boss1Intro;
+inline BossIntro Boss5Intro;
+inline BossIntro Boss7Intro;
+
+void Boss1Script();
+void Boss2Script();
+void Boss3Script();

@@ -10,7 +10,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "bosses/bosses.h"
+#include "bosses/records.h"
 #include "engine/elDraw.h"
 #include "engine/elSystem.h"
 #include "world/contact.h"
@@ -167,43 +167,3 @@ void DrawStatic(Slot (&table)[N], int32_t picture, int left, int top, int right,
 }
 
 }  // namespace bossweapon
-
-// ---------------------------------------------------------------- operations not in bosses.h
-// The Fire operations (called only by their family's Launch) and the operations of families
-// that no stage script calls; they exist so that every family has its full set.
-
-// Aimed fans: Fire (slot, first slot of its fan).
-void Boss1Fan5AFire(int i, int first);
-void Boss1Fan5BFire(int i, int first);
-void Boss1Fan7Fire(int i, int first);
-void Boss3Fan5AFire(int i, int first);
-void Boss3Fan5ALaunch(int);
-void Boss3Fan5BFire(int i, int first);
-void Boss3Fan5BLaunch(int);
-void Boss3Fan5CFire(int i, int first);
-void Boss3Fan5CLaunch(int);
-void Boss3Fan7AFire(int i, int first);
-void Boss3Fan7BFire(int i, int first);
-void Boss3Fan7CFire(int i, int first);
-
-// Aimed lines: Fire arms every free slot.
-void Boss1Aimed5AFire(int);
-void Boss1Aimed5BFire(int);
-
-// Laser cannon.
-void Boss1CannonFire();
-
-// Aimed rings: Fire (slot).
-void Boss2Ring12AFire(int i);
-void Boss2Ring12ALaunch(int);
-void Boss2Ring12AMove(int);
-void Boss2Ring12ADraw(int);
-void Boss2Ring12BFire(int i);
-void Boss2Ring12BLaunch(int);
-void Boss2Ring12BMove(int);
-void Boss2Ring12BDraw(int);
-void Boss3Ring20Fire(int i);
-void Boss3Ring30Fire(int i);
-void Boss3Ring30Launch(int);
-void Boss3Ring30Move(int);
-void Boss3Ring30Draw(int);

@@ -5,6 +5,8 @@
 
 #include "bosses/boss_families.h"
 #include "bosses/boss_weapons.h"
+#include "bosses/column_spread.h"
+#include "bosses/laser_cannon.h"
 #include "world/park.h"
 
 namespace {

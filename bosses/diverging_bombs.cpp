@@ -5,6 +5,7 @@
 
 #include "bosses/boss_families.h"
 #include "bosses/boss_weapons.h"
+#include "bosses/diverging_bombs.h"
 #include "world/park.h"
 
 namespace {

@@ -1,6 +1,7 @@
 // AimedFan: five fans of n shots per table, each fan centred on the ship and fired on its
 // own tick of a repeating launch cycle. One engine over a constant row per family.
 #include "bosses/boss_weapons.h"
+#include "bosses/fans.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 // six fading steps and one blank step. It follows the boss one call behind and ignores the
 // bomb's bullet clear.
 #include "bosses/boss_weapons.h"
+#include "bosses/laser_cannon.h"
 
 namespace {
 

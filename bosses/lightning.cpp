@@ -7,6 +7,7 @@
 
 #include "bosses/boss_families.h"
 #include "bosses/boss_weapons.h"
+#include "bosses/lightning.h"
 #include "engine/random.h"
 #include "world/park.h"
 

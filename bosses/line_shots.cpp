@@ -3,6 +3,7 @@
 // volleys of four shots, one from each of four fixed muzzles, each aimed at the ship at a
 // slightly random speed.
 #include "bosses/boss_weapons.h"
+#include "bosses/line_shots.h"
 #include "engine/random.h"
 #include "world/park.h"
 

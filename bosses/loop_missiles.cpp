@@ -6,6 +6,7 @@
 // attack schedule.
 #include "bosses/boss_families.h"
 #include "bosses/boss_weapons.h"
+#include "bosses/loop_missiles.h"
 #include "world/contact.h"
 
 namespace {

@@ -4,6 +4,7 @@
 // 2,000 points from the score on every frame it lies on the ship.
 #include "bosses/boss_families.h"
 #include "bosses/boss_weapons.h"
+#include "bosses/missiles.h"
 #include "world/contact.h"
 
 namespace bossmissile {

@@ -6,6 +6,7 @@
 
 #include "bosses/boss_families.h"
 #include "bosses/boss_weapons.h"
+#include "bosses/pairs.h"
 #include "world/park.h"
 
 namespace {

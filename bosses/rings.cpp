@@ -2,6 +2,7 @@
 // ring aimed at the ship, each ring fired on its own tick of a repeating launch cycle.
 // Every slot is drawn, free or not (a free slot is parked off the field).
 #include "bosses/boss_weapons.h"
+#include "bosses/rings.h"
 
 namespace {
 
