@@ -1,5 +1,6 @@
 #pragma once
 // The enemy kinds, one header per family: the records (records.h), the small kinds, the
+// divers and gliders, the falling kinds (Zak9, the droppers, Zak51A and Zak51B), the
 // narrow-field kinds, the wave kinds (Hook, Zak12, Zak4), the gunships, the carriers and the
 // beam ships. This umbrella header is what the stage scripts, the resets and the hit table
 // include; a kind's own source includes its family's header.
@@ -11,6 +12,8 @@
 // kinds, gunships, carriers and beam ships take no argument.
 #include "enemies/beam_ships.h"
 #include "enemies/carriers.h"
+#include "enemies/divers_gliders.h"
+#include "enemies/falling_kinds.h"
 #include "enemies/gunships.h"
 #include "enemies/hooks.h"
 #include "enemies/narrow_kinds.h"

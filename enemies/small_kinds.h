@@ -1,8 +1,7 @@
 #pragma once
 // The small kinds of the side-scrolling stages (Zak1A to Zak8) and their shot groups, bound
-// to the engine of enemy_template.h; and the small kinds of the stages that no scene enters
-// yet, of which only the Hit is used in play (the collision passes test their free slots).
-// Operations take one integer they ignore; Hit takes the slot index.
+// to the engine of enemy_template.h. Operations take one integer they ignore; Hit takes the
+// slot index.
 #include <cstdint>
 
 #include "enemies/records.h"
@@ -27,79 +26,6 @@ inline EnemyRecord Zak8Table[3];
 inline PlainShot Zak8Shot1Table[3];
 inline PlainShot Zak8Shot2Table[3];
 inline PlainShot Zak8Shot3Table[3];
-
-// DiverL and DiverR.
-inline EnemyRecord44 DiverLTable[3];
-inline LockMarker DiverLMarkers[3];
-inline AimedShot DiverLShot1Table[4];
-inline AimedShot DiverLShot2Table[5];
-inline PlainShot DiverLShot3Table[3];
-inline PlainShot DiverLShot4Table[3];
-inline PlainShot DiverLShot5Table[3];
-inline TimedAimedShot DiverLShot6Table[25];
-inline EnemyRecord44 DiverRTable[3];
-inline LockMarker DiverRMarkers[3];
-inline AimedShot DiverRShot1Table[4];
-inline AimedShot DiverRShot2Table[5];
-inline PlainShot DiverRShot3Table[3];
-inline PlainShot DiverRShot4Table[3];
-inline PlainShot DiverRShot5Table[3];
-inline TimedAimedShot DiverRShot6Table[25];
-
-// Zak9.
-inline EnemyRecord Zak9Table[3];
-inline PlainShot Zak9Shot1Table[3];
-inline PlainShot Zak9Shot2Table[3];
-inline PlainShot Zak9Shot3Table[3];
-inline PlainShot Zak9Shot4Table[3];
-inline PlainShot Zak9Shot5Table[3];
-inline ShotRow Zak9Shot6Table[3];
-inline ShotRow Zak9Shot7Table[3];
-inline ShotRow Zak9Shot8Table[3];
-inline ShotRow Zak9Shot9Table[3];
-inline ShotRow Zak9Shot10Table[3];
-
-// GliderL and GliderR.
-inline EnemyRecord GliderLTable[3];
-inline LockMarker GliderLMarkers[3];
-inline AimedShot GliderLShot1Table[4];
-inline AimedShot GliderLShot2Table[5];
-inline PlainShot GliderLShot3Table[3];
-inline PlainShot GliderLShot4Table[3];
-inline PlainShot GliderLShot5Table[3];
-inline EnemyRecord GliderRTable[3];
-inline LockMarker GliderRMarkers[3];
-inline AimedShot GliderRShot1Table[4];
-inline AimedShot GliderRShot2Table[5];
-inline PlainShot GliderRShot3Table[3];
-inline PlainShot GliderRShot4Table[3];
-inline PlainShot GliderRShot5Table[3];
-
-// DropperA and DropperB.
-inline EnemyRecord DropperATable[3];
-inline PlainShot DropperAShot1Table[3];
-inline PlainShot DropperAShot2Table[3];
-inline PlainShot DropperAShot3Table[3];
-inline EnemyRecord DropperBTable[3];
-inline PlainShot DropperBShot1Table[3];
-inline PlainShot DropperBShot2Table[3];
-inline PlainShot DropperBShot3Table[3];
-inline PlainShot DropperBShot4Table[3];
-inline PlainShot DropperBShot5Table[3];
-
-// Zak51A and Zak51B.
-inline EnemyRecord Zak51ATable[2];
-inline PlainShot Zak51AShot1Table[2];
-inline PlainShot Zak51AShot2Table[2];
-inline PlainShot Zak51AShot3Table[2];
-inline PlainShot Zak51AShot4Table[2];
-inline PlainShot Zak51AShot5Table[2];
-inline EnemyRecord Zak51BTable[2];
-inline PlainShot Zak51BShot1Table[2];
-inline PlainShot Zak51BShot2Table[2];
-inline PlainShot Zak51BShot3Table[2];
-inline PlainShot Zak51BShot4Table[2];
-inline PlainShot Zak51BShot5Table[2];
 
 // ---------------------------------------------------------------- operations
 
@@ -164,15 +90,3 @@ void Zak8Shot2Draw(int);
 void Zak8Shot3Fire(int);
 void Zak8Shot3Move(int);
 void Zak8Shot3Draw(int);
-
-// Kinds of the stages that no scene enters: only their Hit is used in play (the collision
-// passes test their free slots).
-void DiverLHit(int slot);
-void DiverRHit(int slot);
-void Zak9Hit(int slot);
-void GliderLHit(int slot);
-void GliderRHit(int slot);
-void DropperAHit(int slot);
-void DropperBHit(int slot);
-void Zak51AHit(int slot);
-void Zak51BHit(int slot);
