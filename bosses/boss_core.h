@@ -80,3 +80,16 @@ void Boss2Draw();
 void Boss2Defeat();
 void Boss3Draw();
 void Boss3Defeat();
+
+// Bosses 4 to 8: their Draw also shows the lock-on sights over their marker sets, and
+// their Defeat changes the scene without looking at the course.
+void Boss4Draw();
+void Boss4Defeat();
+void Boss5Draw();
+void Boss5Defeat();
+void Boss6Draw();
+void Boss6Defeat();
+void Boss7Draw();
+void Boss7Defeat();
+void Boss8Draw();
+void Boss8Defeat();

@@ -39,3 +39,10 @@ inline BossIntro Boss7Intro;
 void Boss1Script();
 void Boss2Script();
 void Boss3Script();
+
+// Bosses 4 to 8.
+void Boss4Script();
+void Boss5Script();
+void Boss6Script();
+void Boss7Script();
+void Boss8Script();
