@@ -2,9 +2,10 @@
 // The engine every small enemy kind runs on: Spawn fills every free slot, Move steps the
 // active slots and frees those outside the kind's bounds, Draw plays the body or the
 // explosion, Hit starts an explosion. Shot groups arm from their enemy slots (plain, aimed,
-// volley), fly, free themselves at their bounds or under BulletClear, and kill the ship on
-// contact. A kind's own code is its entry values, its step and its exit test; everything
-// else is a constant row (KindLook, AimedGroup, PlainGroup) handed to the engine here.
+// volley, rows of five), fly, free themselves at their bounds or under BulletClear, and kill
+// the ship on contact; launched groups (fans and rings) arm whole volleys on a timer. A kind's
+// own code is its entry values, its step and its exit test; everything else is a constant
+// row (KindLook, AimedGroup, PlainGroup, RowGroup, FanGroup) handed to the engine here.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -81,12 +82,18 @@ constexpr Copy BlastAt(const int32_t* picture) {
   return {picture, 80, 0, 0, 0, 0, Blit::PutAdd, 0, 0, 0, 0};
 }
 
-inline void DrawCopies(const Copy* copies, int count, int X, int Y, int f) {
-  if (EffectMode != 0 && EffectMode != 1) return;
+// How a kind's copies follow EffectMode: the mode-0 list with Put and the mode-1 list with
+// the blends (no copy under any other mode), or the mode-0 list with Put whatever the mode.
+enum class CopyMode : uint8_t { ByEffectMode, PutAlways };
+
+inline void DrawCopies(const Copy* copies, int count, int X, int Y, int f,
+                       CopyMode mode = CopyMode::ByEffectMode) {
+  const bool plain = mode == CopyMode::PutAlways || EffectMode == 0;
+  if (!plain && EffectMode != 1) return;
   for (int i = 0; i < count; ++i) {
     const Copy& c = copies[i];
     const Cell cell{c.size * f, 0, c.size * f + c.size, c.size};
-    if (EffectMode == 0) {
+    if (plain) {
       Draw(Blit::Put, X + c.x0 + c.fx0 * f, Y + c.y0 + c.fy0 * f, *c.picture, cell.left, cell.top,
            cell.right, cell.bottom);
     } else {
@@ -113,6 +120,7 @@ struct KindLook {
   bool bodyNeedsActive;     // a free slot's body is not drawn
   int32_t Rec::*counter;
   int markerX = 0, markerY = 0;  // sight offset from the body, for lockable kinds
+  CopyMode copyMode = CopyMode::ByEffectMode;
 };
 
 // Spawn: every free slot gets the kind's entry values (enter draws its random values in
@@ -152,7 +160,8 @@ void KindDraw(Rec (&table)[N], const KindLook<Rec>& look, LockMarker* markers = 
     Rec& e = table[k];
     int32_t& f = e.*look.counter;
     if (e.exploding > 0 && (!look.explodeNeedsActive || e.active != 0)) {
-      DrawCopies(look.copies, look.copyCount, static_cast<int>(e.x), static_cast<int>(e.y), f);
+      DrawCopies(look.copies, look.copyCount, static_cast<int>(e.x), static_cast<int>(e.y), f,
+                 look.copyMode);
       if (look.stopsWhenHit) {
         e.vx = 0.0f;
         e.vy = 0.0f;
@@ -206,24 +215,24 @@ constexpr float Open = std::numeric_limits<float>::infinity();
 constexpr float Pi = 3.14159265358979f;
 
 // The flight direction towards (aimDx, aimDy): pi/2 straight down, turned half round into
-// the left half and straight up; an aim point on the start gives 3pi/2. `spread` is the
-// extra turn of a fan, added before the half turn.
-inline float AimAngle(float aimDx, float aimDy, float spread = 0.0f) {
+// the left half and straight up; an aim point on the start gives 3pi/2. A fan turns its
+// shots by `spread` - `back` (added, then taken, in that order) before the half turn.
+inline float AimAngle(float aimDx, float aimDy, float spread = 0.0f, float back = 0.0f) {
   float angle = (aimDx == 0.0f) ? Pi / 2.0f : std::atan(aimDy / aimDx);
-  angle += spread;
+  angle = angle + spread - back;
   if ((aimDx <= 0.0f && aimDy <= 0.0f) || (aimDx < 0.0f && aimDy > 0.0f)) angle += Pi;
   return angle;
 }
 
 // Points an armed shot (AimedShot or TimedAimedShot) at the ship plus `offset` on both axes;
-// a fan passes its spread.
+// a fan passes its turn.
 template <class Shot>
-void Aim(Shot& s, float offset, float spread = 0.0f) {
+void Aim(Shot& s, float offset, float spread = 0.0f, float back = 0.0f) {
   s.startX = s.x;
   s.startY = s.y;
   s.aimDx = PlayerX + offset - s.x;
   s.aimDy = PlayerY + offset - s.y;
-  s.angle = AimAngle(s.aimDx, s.aimDy, spread);
+  s.angle = AimAngle(s.aimDx, s.aimDy, spread, back);
 }
 
 // The look of a shot group: picture, square cell size, animation frames (0: one still cell
@@ -235,6 +244,7 @@ struct ShotLook {
   ShotBounds bounds;
   ContactBox contact;
   bool bulletClear = true;  // freed while BulletClear is 1
+  bool drawsFree = false;   // Draw blits (and animates) free slots too, at the park position
 };
 
 // An aimed group that shoots from every enemy slot: start offset and speed range.
@@ -250,10 +260,26 @@ struct AimedGroup {
 struct PlainGroup {
   float ox, oy;
   int vxBase, vxRange;  // vx := base + Rand() % range when range > 0, else base
-  float vy;
+  int vyBase, vyRange;  // vy likewise, drawn before vx
   float dirX, dirY;
   ShotLook look;
 };
+
+// Which way a falling shot drifts while it falls.
+enum class Drift : int8_t { Left = -1, None = 0, Right = 1 };
+
+// A plain group whose shots fall from the enemy's corner plus (ox, oy) at vy + Rand() % vyRange
+// px/s (no draw for a range of 0), drifting vx px/s the given way.
+constexpr PlainGroup FallingGroup(float ox, float oy, int vy, int vyRange, int vx, Drift drift,
+                                  const ShotLook& look) {
+  return {.ox = ox, .oy = oy, .vxBase = vx, .vxRange = 0, .vyBase = vy, .vyRange = vyRange,
+          .dirX = static_cast<float>(drift), .dirY = 1.0f, .look = look};
+}
+
+// A speed of base + Rand() % range; a range of 0 or less is no random part (and no draw).
+inline float ShotSpeed(int base, int range) {
+  return static_cast<float>(range > 0 ? base + Rand() % range : base);
+}
 
 // Fire from every enemy slot: every free shot k starts at enemy k's corner plus the offset,
 // whatever enemy k is doing (from a free enemy it starts near the park position).
@@ -265,7 +291,7 @@ void AimedFire(AimedShot (&shots)[N], const Rec (&enemies)[N], const AimedGroup&
     s.active = 1;
     s.x = enemies[k].x + g.ox;
     s.y = enemies[k].y + g.oy;
-    s.speed = static_cast<float>(g.speedBase + Rand() % g.speedRange);
+    s.speed = ShotSpeed(g.speedBase, g.speedRange);
     Aim(s, g.aimOffset);
   }
 }
@@ -295,8 +321,8 @@ void PlainFire(PlainShot (&shots)[N], const Rec (&enemies)[N], const PlainGroup&
     s.active = 1;
     s.x = enemies[k].x + g.ox;
     s.y = enemies[k].y + g.oy;
-    s.vx = static_cast<float>(g.vxRange > 0 ? g.vxBase + Rand() % g.vxRange : g.vxBase);
-    s.vy = g.vy;
+    s.vy = ShotSpeed(g.vyBase, g.vyRange);
+    s.vx = ShotSpeed(g.vxBase, g.vxRange);
   }
 }
 
@@ -324,25 +350,156 @@ void AimedMove(AimedShot (&shots)[N], const ShotLook& look) {
 }
 
 template <size_t N>
-void PlainMove(PlainShot (&shots)[N], const PlainGroup& g) {
+void PlainMove(PlainShot (&shots)[N], float dirX, float dirY, const ShotLook& look) {
   for (PlainShot& s : shots) {
     if (s.active != 0) {
-      s.y += g.dirY * s.vy * FrameTime;
-      s.x += g.dirX * s.vx * FrameTime;
+      s.y += dirY * s.vy * FrameTime;
+      s.x += dirX * s.vx * FrameTime;
     }
-    ShotAfterStep(s, g.look);
+    ShotAfterStep(s, look);
   }
 }
 
-// Draws the flying shots; an animated group steps each drawn shot's frame and wraps it.
+template <size_t N>
+void PlainMove(PlainShot (&shots)[N], const PlainGroup& g) {
+  PlainMove(shots, g.dirX, g.dirY, g.look);
+}
+
+// Draws the flying shots (every slot, for a group that draws free ones); an animated group
+// steps each drawn shot's frame and wraps it.
 template <class Shot, size_t N>
 void ShotDraw(Shot (&shots)[N], const ShotLook& look) {
   for (Shot& s : shots) {
-    if (s.active == 0) continue;
+    if (s.active == 0 && !look.drawsFree) continue;
     const int cell = look.frames > 0 ? ((s.frame % look.frames) + look.frames) % look.frames : 0;
     Draw(Blit::Put, static_cast<int>(s.x), static_cast<int>(s.y), *look.picture, look.size * cell,
          0, look.size * cell + look.size, look.size);
     if (look.frames > 0 && ++s.frame >= look.frames) s.frame = 0;
+  }
+}
+
+// ---------------------------------------------------------------- rows
+
+// A row group: row k holds five plain shots armed together from enemy slot k at
+// (x + ox, (y + oy) - lift); shot s falls at 140 + 20 s px/s and all five drift by the
+// group's signed vx (x += vx * dt after y += vy * dt).
+struct RowGroup {
+  float ox, oy, lift;
+  int vx;
+  ShotLook look;
+};
+
+constexpr float RowFall(int s) { return static_cast<float>(140 + 20 * s); }
+
+// Every free shot of every row is armed; arming one writes the fall speeds of its whole row
+// (shots in flight keep the values they already have).
+template <class Rec, size_t N>
+void RowFire(ShotRow (&rows)[N], const Rec (&enemies)[N], const RowGroup& g) {
+  for (size_t k = 0; k < N; ++k) {
+    ShotRow& row = rows[k];
+    for (PlainShot& s : row.shots) {
+      if (s.active != 0) continue;
+      s.active = 1;
+      s.x = enemies[k].x + g.ox;
+      s.y = enemies[k].y + g.oy - g.lift;
+      for (int j = 0; j < 5; ++j) row.shots[j].vy = RowFall(j);
+      s.vx = static_cast<float>(g.vx);
+    }
+  }
+}
+
+template <size_t N>
+void RowMove(ShotRow (&rows)[N], const RowGroup& g) {
+  for (ShotRow& row : rows) PlainMove(row.shots, 1.0f, 1.0f, g.look);
+}
+
+template <size_t N>
+void RowDraw(ShotRow (&rows)[N], const RowGroup& g) {
+  for (ShotRow& row : rows) ShotDraw(row.shots, g.look);
+}
+
+// ---------------------------------------------------------------- launched fans
+
+// A launched group of aimed shots: its table is cut into volleys (fans of five, rings of
+// twelve); every launcher call steps the timer of every slot, flying or not, back to 0 at
+// the cycle, and arms the free slots of volley k when the timers reach its tick. The shots
+// start at the origin record's corner plus the muzzle offset, whatever that record does.
+template <class Shot, class Origin>
+struct FanGroup {
+  Shot* table;
+  int slots;
+  int volley;              // shots per volley
+  int32_t Shot::*timer;    // the slot's launch counter
+  const Origin* origin;
+  int muzzleX, muzzleY;
+  float speed;             // px/s
+  float step;              // radians between neighbouring shots of a volley
+  int cycle;               // launcher calls per cycle
+  int ticks[10];           // tick of volley k
+  const int32_t* picture;  // a row of 16x16 cells
+  int cells;
+  float right, bottom;     // freed beyond these (and left of x -16, above y -16)
+};
+
+constexpr float Deg12 = 2.0f * Pi / 30.0f;
+constexpr float Deg30 = 2.0f * Pi / 12.0f;
+
+template <class Shot, class Origin>
+void FanLaunch(const FanGroup<Shot, Origin>& g, void (*fire)(int slot, int first)) {
+  for (int s = 0; s < g.slots; ++s) {
+    int32_t& t = g.table[s].*g.timer;
+    t += 1;
+    if (t >= g.cycle) t = 0;
+  }
+  const int volleys = g.volley > 0 ? g.slots / g.volley : 0;
+  for (int k = 0; k < volleys; ++k) {
+    const int first = k * g.volley;
+    for (int s = first; s < first + g.volley; ++s) {
+      if (g.table[s].*g.timer == g.ticks[k]) fire(s, first);
+    }
+  }
+}
+
+// Arms a free slot from the muzzle, aimed 20 pixels inside the ship's corner and turned by
+// `turn` - `back`; a slot outside the table arms nothing.
+template <class Shot, class Origin>
+void FanArm(const FanGroup<Shot, Origin>& g, int slot, float turn, float back) {
+  if (slot < 0 || slot >= g.slots) return;
+  Shot& s = g.table[slot];
+  if (s.active != 0) return;
+  s.active = 1;
+  s.x = g.origin->x + static_cast<float>(g.muzzleX);
+  s.y = g.origin->y + static_cast<float>(g.muzzleY);
+  s.speed = g.speed;
+  Aim(s, 20.0f, turn, back);
+}
+
+// Flies the armed shots; a shot is freed beyond the group's edges or while a bomb runs, and
+// one on the ship kills it and flies on.
+template <class Shot, class Origin>
+void FanMove(const FanGroup<Shot, Origin>& g) {
+  for (int i = 0; i < g.slots; ++i) {
+    Shot& s = g.table[i];
+    if (s.active == 0) continue;
+    s.y += std::sin(s.angle) * s.speed * FrameTime;
+    s.x += std::cos(s.angle) * s.speed * FrameTime;
+    if (s.x > g.right || s.x < -16.0f || s.y > g.bottom || s.y < -16.0f || BulletClear == 1) {
+      Park(s);
+    }
+    TouchesShip(s.x, s.y, Shot16Box);
+  }
+}
+
+// Every slot, free ones too (they lie outside the field); the animation runs on all of them.
+template <class Shot, class Origin>
+void FanDraw(const FanGroup<Shot, Origin>& g) {
+  for (int i = 0; i < g.slots; ++i) {
+    Shot& s = g.table[i];
+    const int cell = g.cells > 0 ? ((s.frame % g.cells) + g.cells) % g.cells : 0;
+    Draw(Blit::Put, static_cast<int>(s.x), static_cast<int>(s.y), *g.picture, 16 * cell, 0,
+         16 * cell + 16, 16);
+    s.frame += 1;
+    if (s.frame >= g.cells) s.frame = 0;
   }
 }
 

@@ -1,9 +1,7 @@
 // The gunships' weapons: aimed fans of five and rings of twelve, falling and spreading pairs,
 // Zak51D's square of four and the two growing lasers. Each family is one engine over a
 // constant row per group; every group keeps its own table and its own named routines.
-#include <cmath>
-#include <numbers>
-
+#include "enemies/enemy_template.h"
 #include "enemies/gunships.h"
 #include "engine/elDraw.h"
 #include "engine/elSystem.h"
@@ -15,8 +13,6 @@
 
 namespace {
 
-constexpr float Pi = std::numbers::pi_v<float>;
-
 constexpr float Bottom() { return static_cast<float>(screen::PlayBottom); }
 
 // The ship box of the 40x40 pair cells.
@@ -24,99 +20,42 @@ constexpr ContactBox PairContact{0.0f, 20.0f, 0.0f, 20.0f};
 
 // ---------------------------------------------------------------- fans and rings
 
-struct VolleyGroup {
-  AimedShot* table;
-  int slots;
-  int volley;                // shots per volley: 5 for a fan, 12 for a ring
-  const EnemyRecord* gunship;
-  int muzzleX, muzzleY;      // added to the gunship's top-left corner
-  float speed;               // px/s
-  float step;                // radians between neighbouring shots
-  int cycle;                 // launcher calls per cycle
-  int ticks[10];             // tick of volley k
-  const int32_t* picture;    // a row of 16x16 cells
-  int cells;
-};
+// The launched fans and rings of the enemy template: shots from the gunship's muzzle, freed
+// beyond x 800 or the field's bottom.
+// Each row: table, slots, shots per volley, the slots' launch timer, gunship, muzzle offset,
+// speed, angle between neighbours, launch cycle, volley ticks, picture and its cells, the
+// right and bottom edges.
+using GunshipFan = enemy::FanGroup<AimedShot, EnemyRecord>;
+using enemy::Deg12;
+using enemy::Deg30;
 
-constexpr float Deg12 = 2.0f * Pi / 30.0f;
-constexpr float Deg30 = 2.0f * Pi / 12.0f;
+constexpr GunshipFan Zak50AShot1{Zak50AShot1Table, 25, 5, &AimedShot::launchTimer, &Zak50AState,
+                                 92, 70, 280.0f, Deg12, 80, {15, 30, 45, 60, 75},
+                                 &Val1624Picture, 24, 800.0f, Bottom()};
+constexpr GunshipFan Zak50BShot3{Zak50BShot3Table, 25, 5, &AimedShot::launchTimer, &Zak50BState,
+                                 92, 70, 280.0f, Deg12, 80, {15, 30, 45, 60, 65},
+                                 &Val1624Picture, 24, 800.0f, Bottom()};
+constexpr GunshipFan Zak50BShot4{Zak50BShot4Table, 25, 5, &AimedShot::launchTimer, &Zak50BState,
+                                 2, 70, 160.0f, Deg12, 370, {60, 120, 180, 240, 300},
+                                 &Val3Picture, 16, 800.0f, Bottom()};
+constexpr GunshipFan Zak50BShot5{Zak50BShot5Table, 25, 5, &AimedShot::launchTimer, &Zak50BState,
+                                 222, 70, 160.0f, Deg12, 370, {60, 120, 180, 240, 300},
+                                 &Val3Picture, 16, 800.0f, Bottom()};
+constexpr GunshipFan Zak51CShot3{Zak51CShot3Table, 25, 5, &AimedShot::launchTimer, &Zak51CState,
+                                 92, 70, 130.0f, Deg12, 430, {70, 140, 210, 280, 350},
+                                 &Val3Picture, 16, 800.0f, Bottom()};
+constexpr GunshipFan Zak51CShot4{Zak51CShot4Table, 120, 12, &AimedShot::launchTimer,
+                                 &Zak51CState, 92, 32, 150.0f, Deg30, 660,
+                                 {60, 120, 180, 240, 300, 360, 420, 480, 540, 600},
+                                 &Val3Picture, 16, 800.0f, Bottom()};
 
-constexpr VolleyGroup Zak50AShot1{Zak50AShot1Table, 25, 5, &Zak50AState, 92, 70, 280.0f, Deg12,
-                                  80, {15, 30, 45, 60, 75}, &Val1624Picture, 24};
-constexpr VolleyGroup Zak50BShot3{Zak50BShot3Table, 25, 5, &Zak50BState, 92, 70, 280.0f, Deg12,
-                                  80, {15, 30, 45, 60, 65}, &Val1624Picture, 24};
-constexpr VolleyGroup Zak50BShot4{Zak50BShot4Table, 25, 5, &Zak50BState, 2, 70, 160.0f, Deg12,
-                                  370, {60, 120, 180, 240, 300}, &Val3Picture, 16};
-constexpr VolleyGroup Zak50BShot5{Zak50BShot5Table, 25, 5, &Zak50BState, 222, 70, 160.0f, Deg12,
-                                  370, {60, 120, 180, 240, 300}, &Val3Picture, 16};
-constexpr VolleyGroup Zak51CShot3{Zak51CShot3Table, 25, 5, &Zak51CState, 92, 70, 130.0f, Deg12,
-                                  430, {70, 140, 210, 280, 350}, &Val3Picture, 16};
-constexpr VolleyGroup Zak51CShot4{Zak51CShot4Table, 120, 12, &Zak51CState, 92, 32, 150.0f, Deg30,
-                                  660, {60, 120, 180, 240, 300, 360, 420, 480, 540, 600},
-                                  &Val3Picture, 16};
-
-// Steps every slot's timer, then arms each volley whose tick has come, slot by slot.
-void VolleyLaunch(const VolleyGroup& g, void (*fire)(int slot, int first)) {
-  for (int s = 0; s < g.slots; ++s) {
-    AimedShot& shot = g.table[s];
-    shot.launchTimer += 1;
-    if (shot.launchTimer >= g.cycle) shot.launchTimer = 0;
-  }
-  for (int k = 0; k < g.slots / g.volley; ++k) {
-    const int first = k * g.volley;
-    for (int s = first; s < first + g.volley; ++s) {
-      if (g.table[s].launchTimer == g.ticks[k]) fire(s, first);
-    }
-  }
+// A fan spreads -24..+24 degrees around the aim, turned by the slot's place in it less two
+// steps; a ring turns each slot by its number of steps, the first of every ring on the aim.
+void FanFire(const GunshipFan& g, int slot, int first) {
+  enemy::FanArm(g, slot, static_cast<float>(slot - first) * g.step, 2.0f * g.step);
 }
-
-// Arms a free slot from the gunship's muzzle, whatever the gunship's state. The shot turns
-// by `turn` - `back` from the aim: a fan spreads -24..+24 degrees, a ring a full circle.
-void VolleyFire(const VolleyGroup& g, int slot, float turn, float back) {
-  AimedShot& s = g.table[slot];
-  if (s.active != 0) return;
-  s.active = 1;
-  s.x = g.gunship->x + static_cast<float>(g.muzzleX);
-  s.y = g.gunship->y + static_cast<float>(g.muzzleY);
-  s.speed = g.speed;
-  s.aimDx = PlayerX + 20.0f - s.x;
-  s.aimDy = PlayerY + 20.0f - s.y;
-  const float base = (s.aimDx == 0.0f) ? Pi / 2.0f : std::atan(s.aimDy / s.aimDx);
-  s.angle = base + turn - back;
-  if ((s.aimDx <= 0.0f && s.aimDy <= 0.0f) || (s.aimDx < 0.0f && s.aimDy > 0.0f)) s.angle += Pi;
-}
-
-void FanFire(const VolleyGroup& g, int slot, int first) {
-  VolleyFire(g, slot, static_cast<float>(slot - first) * g.step, 2.0f * g.step);
-}
-void RingFire(const VolleyGroup& g, int slot) {
-  VolleyFire(g, slot, static_cast<float>(slot) * g.step, 0.0f);
-}
-
-// Flies the armed shots, frees them at the field's edges or while a bomb runs, and tests
-// them against the ship; a shot that hits flies on.
-void VolleyMove(const VolleyGroup& g) {
-  for (int i = 0; i < g.slots; ++i) {
-    AimedShot& s = g.table[i];
-    if (s.active == 0) continue;
-    s.y += std::sin(s.angle) * s.speed * FrameTime;
-    s.x += std::cos(s.angle) * s.speed * FrameTime;
-    if (s.x > 800.0f || s.x < -16.0f || s.y > Bottom() || s.y < -16.0f || BulletClear == 1) {
-      Park(s);
-    }
-    TouchesShip(s.x, s.y, Shot16Box);
-  }
-}
-
-// Every slot, free ones too (they lie outside the field); the animation runs on all of them.
-void VolleyDraw(const VolleyGroup& g) {
-  for (int i = 0; i < g.slots; ++i) {
-    AimedShot& s = g.table[i];
-    const int left = 16 * s.frame;
-    elDraw::Put(static_cast<int>(s.x), static_cast<int>(s.y), *g.picture, left, 0, left + 16, 16);
-    s.frame += 1;
-    if (s.frame >= g.cells) s.frame = 0;
-  }
+void RingFire(const GunshipFan& g, int slot) {
+  enemy::FanArm(g, slot, static_cast<float>(slot) * g.step, 0.0f);
 }
 
 // ---------------------------------------------------------------- pairs
@@ -238,37 +177,37 @@ void LaserDraw(const LaserKind& k) {
 
 // ---------------------------------------------------------------- the named routines
 
-void Zak50AShot1Launch() { VolleyLaunch(Zak50AShot1, Zak50AShot1Fire); }
+void Zak50AShot1Launch() { enemy::FanLaunch(Zak50AShot1, Zak50AShot1Fire); }
 void Zak50AShot1Fire(int slot, int first) { FanFire(Zak50AShot1, slot, first); }
-void Zak50AShot1Move() { VolleyMove(Zak50AShot1); }
-void Zak50AShot1Draw() { VolleyDraw(Zak50AShot1); }
+void Zak50AShot1Move() { enemy::FanMove(Zak50AShot1); }
+void Zak50AShot1Draw() { enemy::FanDraw(Zak50AShot1); }
 
-void Zak50BShot3Launch() { VolleyLaunch(Zak50BShot3, Zak50BShot3Fire); }
+void Zak50BShot3Launch() { enemy::FanLaunch(Zak50BShot3, Zak50BShot3Fire); }
 void Zak50BShot3Fire(int slot, int first) { FanFire(Zak50BShot3, slot, first); }
-void Zak50BShot3Move() { VolleyMove(Zak50BShot3); }
-void Zak50BShot3Draw() { VolleyDraw(Zak50BShot3); }
+void Zak50BShot3Move() { enemy::FanMove(Zak50BShot3); }
+void Zak50BShot3Draw() { enemy::FanDraw(Zak50BShot3); }
 
-void Zak50BShot4Launch() { VolleyLaunch(Zak50BShot4, Zak50BShot4Fire); }
+void Zak50BShot4Launch() { enemy::FanLaunch(Zak50BShot4, Zak50BShot4Fire); }
 void Zak50BShot4Fire(int slot, int first) { FanFire(Zak50BShot4, slot, first); }
-void Zak50BShot4Move() { VolleyMove(Zak50BShot4); }
-void Zak50BShot4Draw() { VolleyDraw(Zak50BShot4); }
+void Zak50BShot4Move() { enemy::FanMove(Zak50BShot4); }
+void Zak50BShot4Draw() { enemy::FanDraw(Zak50BShot4); }
 
-void Zak50BShot5Launch() { VolleyLaunch(Zak50BShot5, Zak50BShot5Fire); }
+void Zak50BShot5Launch() { enemy::FanLaunch(Zak50BShot5, Zak50BShot5Fire); }
 void Zak50BShot5Fire(int slot, int first) { FanFire(Zak50BShot5, slot, first); }
-void Zak50BShot5Move() { VolleyMove(Zak50BShot5); }
-void Zak50BShot5Draw() { VolleyDraw(Zak50BShot5); }
+void Zak50BShot5Move() { enemy::FanMove(Zak50BShot5); }
+void Zak50BShot5Draw() { enemy::FanDraw(Zak50BShot5); }
 
-void Zak51CShot3Launch() { VolleyLaunch(Zak51CShot3, Zak51CShot3Fire); }
+void Zak51CShot3Launch() { enemy::FanLaunch(Zak51CShot3, Zak51CShot3Fire); }
 void Zak51CShot3Fire(int slot, int first) { FanFire(Zak51CShot3, slot, first); }
-void Zak51CShot3Move() { VolleyMove(Zak51CShot3); }
-void Zak51CShot3Draw() { VolleyDraw(Zak51CShot3); }
+void Zak51CShot3Move() { enemy::FanMove(Zak51CShot3); }
+void Zak51CShot3Draw() { enemy::FanDraw(Zak51CShot3); }
 
 void Zak51CShot4Launch() {
-  VolleyLaunch(Zak51CShot4, [](int slot, int) { Zak51CShot4Fire(slot); });
+  enemy::FanLaunch(Zak51CShot4, [](int slot, int) { Zak51CShot4Fire(slot); });
 }
 void Zak51CShot4Fire(int slot) { RingFire(Zak51CShot4, slot); }
-void Zak51CShot4Move() { VolleyMove(Zak51CShot4); }
-void Zak51CShot4Draw() { VolleyDraw(Zak51CShot4); }
+void Zak51CShot4Move() { enemy::FanMove(Zak51CShot4); }
+void Zak51CShot4Draw() { enemy::FanDraw(Zak51CShot4); }
 
 void Zak50BShot1Launch() { PairLaunch(Zak50BShot1, Zak50BShot1Fire); }
 void Zak50BShot1Fire(int slot, int first) { PairFire(Zak50BShot1, slot, first); }

@@ -176,9 +176,9 @@ constexpr enemy::ShotLook Zak8ShotLook{&Val13Picture, 16, 0, Zak8ShotBounds, Sho
 constexpr enemy::AimedGroup Zak7Shot{32.0f, 22.0f, 100, 100, 22.0f, AimedLook};
 constexpr enemy::AimedGroup SteererShot{20.0f, 17.0f, 100, 100, 22.0f, AimedLook};
 
-constexpr enemy::PlainGroup Zak8Shot1{22.0f, 30.0f, 140, 70, 0.0f, -1.0f, 0.0f, Zak8ShotLook};
-constexpr enemy::PlainGroup Zak8Shot2{22.0f, 30.0f, 150, 0, 20.0f, -1.0f, 1.0f, Zak8ShotLook};
-constexpr enemy::PlainGroup Zak8Shot3{22.0f, 30.0f, 150, 0, 20.0f, -1.0f, -1.0f, Zak8ShotLook};
+constexpr enemy::PlainGroup Zak8Shot1{22.0f, 30.0f, 140, 70, 0, 0, -1.0f, 0.0f, Zak8ShotLook};
+constexpr enemy::PlainGroup Zak8Shot2{22.0f, 30.0f, 150, 0, 20, 0, -1.0f, 1.0f, Zak8ShotLook};
+constexpr enemy::PlainGroup Zak8Shot3{22.0f, 30.0f, 150, 0, 20, 0, -1.0f, -1.0f, Zak8ShotLook};
 
 }  // namespace
 
