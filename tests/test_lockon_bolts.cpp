@@ -18,70 +18,75 @@ namespace {
 constexpr float Pi = 3.14159265358979f;
 
 // What a bolt table is, seen from outside: its operations, bolts, markers, launch point from
-// the ship's corner, speed, landing row, and where its landings show.
+// the ship's corner, speed, landing row, what its landings hit, and whether it shows its
+// lightning.
 struct BoltSet {
-  const char* name;
+  std::string name;
   void (*launch)(int);
   void (*move)(int);
   void (*draw)(int);
   LockOnBolt* bolts;
   LockMarker* markers;
   int count;
+  bool threeBolt;        // a start drift, and the launch vector kept for the lightning
   float startX, startY;  // launch point minus (PlayerX, PlayerY)
   float speed;
   float yArrive;
-  int32_t* hitFlag;      // what the hit routine sets for bolt 1's target
+  int32_t* hitFlag;      // what the hit routine sets for bolt 1's target (null: not looked at)
   float* hp;             // the boss's hp, or null
   float hpLoss;          // hp per second of the landing frame
+  bool drawn;
 };
 
-std::vector<BoltSet> StraightSets() {
+#define KIND_OPS(K) #K, K##LockOnLaunch, K##LockOnMove, K##LockOnDraw, K##LockOnTable, K##Markers
+#define BOSS_OPS(N, S)                                                                  \
+  "Boss" #N #S, Boss##N##LockOnLaunch##S, Boss##N##LockOnMove##S, Boss##N##LockOnDraw##S, \
+      Boss##N##LockOnTable##S, Boss##N##Markers##S
+#define THREE_BOLT(K, hit) \
+  {KIND_OPS(K), 3, true, 20.0f, 10.0f, 700.0f, 20.0f, hit, nullptr, 0.0f, true}
+#define ZAK4(K, y, arrive) \
+  {KIND_OPS(K), 5, false, 20.0f, y, 750.0f, arrive, &K##Table[1].exploding, nullptr, 0.0f, true}
+#define BOSS_SET(N, S, n, dx, loss, drawn)                                                  \
+  {BOSS_OPS(N, S), n, false, dx, 10.0f, 600.0f, 20.0f, &Boss##N##State.hitFlag,             \
+   &Boss##N##State.hp, loss, drawn}
+// Set A starts 20 pixels left of the ship and shows its lightning; set B starts 60 pixels
+// right of it and flies unseen.
+#define BOSS(N, n, loss) \
+  BOSS_SET(N, A, n, -20.0f, loss, true), BOSS_SET(N, B, n, 60.0f, loss, false)
+
+// Every bolt table: the twelve lockable kinds and both marker sets of the eight end bosses.
+std::vector<BoltSet> Sets() {
   return {
-      {"Zak4A", Zak4ALockOnLaunch, Zak4ALockOnMove, Zak4ALockOnDraw, Zak4ALockOnTable,
-       Zak4AMarkers, 5, 20.0f, 10.0f, 750.0f, 20.0f, &Zak4ATable[1].exploding, nullptr, 0.0f},
-      {"Zak4B", Zak4BLockOnLaunch, Zak4BLockOnMove, Zak4BLockOnDraw, Zak4BLockOnTable,
-       Zak4BMarkers, 5, 20.0f, 9.0f, 750.0f, 21.0f, &Zak4BTable[1].exploding, nullptr, 0.0f},
-      {"Zak4C", Zak4CLockOnLaunch, Zak4CLockOnMove, Zak4CLockOnDraw, Zak4CLockOnTable,
-       Zak4CMarkers, 5, 20.0f, 9.0f, 750.0f, 22.0f, &Zak4CTable[1].exploding, nullptr, 0.0f},
-      {"Zak4D", Zak4DLockOnLaunch, Zak4DLockOnMove, Zak4DLockOnDraw, Zak4DLockOnTable,
-       Zak4DMarkers, 5, 20.0f, 8.0f, 750.0f, 23.0f, &Zak4DTable[1].exploding, nullptr, 0.0f},
-      {"Boss1A", Boss1LockOnLaunchA, Boss1LockOnMoveA, Boss1LockOnDrawA, Boss1LockOnTableA,
-       Boss1MarkersA, 3, -20.0f, 10.0f, 600.0f, 20.0f, &Boss1State.hitFlag, &Boss1State.hp,
-       100.0f},
-      {"Boss1B", Boss1LockOnLaunchB, Boss1LockOnMoveB, Boss1LockOnDrawB, Boss1LockOnTableB,
-       Boss1MarkersB, 3, 60.0f, 10.0f, 600.0f, 20.0f, &Boss1State.hitFlag, &Boss1State.hp,
-       100.0f},
-      {"Boss2A", Boss2LockOnLaunchA, Boss2LockOnMoveA, Boss2LockOnDrawA, Boss2LockOnTableA,
-       Boss2MarkersA, 3, -20.0f, 10.0f, 600.0f, 20.0f, &Boss2State.hitFlag, &Boss2State.hp,
-       150.0f},
-      {"Boss3B", Boss3LockOnLaunchB, Boss3LockOnMoveB, Boss3LockOnDrawB, Boss3LockOnTableB,
-       Boss3MarkersB, 5, 60.0f, 10.0f, 600.0f, 20.0f, &Boss3State.hitFlag, &Boss3State.hp,
-       150.0f},
-      {"Boss4A", Boss4LockOnLaunchA, Boss4LockOnMoveA, Boss4LockOnDrawA, Boss4LockOnTableA,
-       Boss4MarkersA, 3, -20.0f, 10.0f, 600.0f, 20.0f, &Boss4State.hitFlag, &Boss4State.hp,
-       150.0f},
-      {"Boss5B", Boss5LockOnLaunchB, Boss5LockOnMoveB, Boss5LockOnDrawB, Boss5LockOnTableB,
-       Boss5MarkersB, 5, 60.0f, 10.0f, 600.0f, 20.0f, &Boss5State.hitFlag, &Boss5State.hp,
-       150.0f},
-      {"Boss6A", Boss6LockOnLaunchA, Boss6LockOnMoveA, Boss6LockOnDrawA, Boss6LockOnTableA,
-       Boss6MarkersA, 9, -20.0f, 10.0f, 600.0f, 20.0f, &Boss6State.hitFlag, &Boss6State.hp,
-       150.0f},
-      {"Boss7B", Boss7LockOnLaunchB, Boss7LockOnMoveB, Boss7LockOnDrawB, Boss7LockOnTableB,
-       Boss7MarkersB, 5, 60.0f, 10.0f, 600.0f, 20.0f, &Boss7State.hitFlag, &Boss7State.hp,
-       150.0f},
-      {"Boss8A", Boss8LockOnLaunchA, Boss8LockOnMoveA, Boss8LockOnDrawA, Boss8LockOnTableA,
-       Boss8MarkersA, 5, -20.0f, 10.0f, 600.0f, 20.0f, &Boss8State.hitFlag, &Boss8State.hp,
-       150.0f},
+      THREE_BOLT(Zak2A, &Zak2ATable[1].exploding),
+      THREE_BOLT(Zak3A, &Zak3ATable[1].exploding),
+      THREE_BOLT(DiverL, nullptr),
+      THREE_BOLT(DiverR, nullptr),
+      THREE_BOLT(GliderL, nullptr),
+      THREE_BOLT(GliderR, nullptr),
+      THREE_BOLT(SwooperL, &SwooperLTable[1].exploding),
+      THREE_BOLT(SwooperR, &SwooperRTable[1].exploding),
+      ZAK4(Zak4A, 10.0f, 20.0f), ZAK4(Zak4B, 9.0f, 21.0f),
+      ZAK4(Zak4C, 9.0f, 22.0f),  ZAK4(Zak4D, 8.0f, 23.0f),
+      BOSS(1, 3, 100.0f),  BOSS(2, 3, 150.0f),  BOSS(3, 5, 150.0f),   BOSS(4, 3, 150.0f),
+      BOSS(5, 5, 150.0f),  BOSS(6, 9, 150.0f),  BOSS(7, 5, 150.0f),   BOSS(8, 5, 150.0f),
   };
 }
 
+#undef BOSS
+#undef BOSS_SET
+#undef ZAK4
+#undef THREE_BOLT
+#undef BOSS_OPS
+#undef KIND_OPS
+
 class LockOnBoltTest : public LockOnTest {};
 
-// A bolt launched straight below its marker flies straight up at its speed and lands in the
-// first frame that brings it within 30 pixels of the marker's row: it parks, frees the
-// marker, hits its own target once and scores 300 (a boss also loses hp).
-TEST_F(LockOnBoltTest, LandsAfterTheFlightTimeItsSpeedGivesAndHitsOnce) {
-  for (const BoltSet& s : StraightSets()) {
+// A bolt launched straight below its marker lands on it: it parks, frees the marker, hits
+// its own target once and scores 300 (a boss also loses hp). Without a start drift it flies
+// straight up at its speed and lands in the first frame that brings it within 30 pixels of
+// the marker's row; the start drift only delays the three-bolt kinds a little.
+TEST_F(LockOnBoltTest, EverySetLandsOnItsOwnTargetOnce) {
+  for (const BoltSet& s : Sets()) {
     SCOPED_TRACE(s.name);
     StageReset();
     BossReset();
@@ -105,16 +110,42 @@ TEST_F(LockOnBoltTest, LandsAfterTheFlightTimeItsSpeedGivesAndHitsOnce) {
       s.move(0);
       if (landed == 0 && s.bolts[1].active == 0) landed = frame;
     }
-    EXPECT_EQ(landed, expected);
+    if (s.threeBolt) {
+      EXPECT_GE(landed, expected);
+      EXPECT_LE(landed, expected + 3);
+    } else {
+      EXPECT_EQ(landed, expected);
+    }
     EXPECT_EQ(s.bolts[1].x, -500.0f);
     EXPECT_EQ(s.bolts[1].y, 2550.0f);
     EXPECT_EQ(s.markers[1].locked, 0);
     EXPECT_EQ(s.markers[1].x, -500);
     EXPECT_EQ(s.markers[1].y, 500);
-    EXPECT_EQ(*s.hitFlag, 1);
+    if (s.hitFlag) {
+      EXPECT_EQ(*s.hitFlag, 1);
+    }
     EXPECT_EQ(Score, 300);  // once, though the moves went on
     if (s.hp) {
       EXPECT_EQ(*s.hp, hp0 - s.hpLoss * Dt);
+    }
+  }
+}
+
+// Every set but the bosses' set B shows a lightning from the ship to the centre of its
+// marker's sight while its bolt flies; set B's bolts fly unseen.
+TEST_F(LockOnBoltTest, EverySetButBossSetBShowsItsLightning) {
+  for (const BoltSet& s : Sets()) {
+    SCOPED_TRACE(s.name);
+    StageReset();
+    ClearBack();
+    LockAt(s.markers[1], 300, 150);
+    s.launch(0);
+    s.draw(0);
+    if (s.drawn) {
+      EXPECT_TRUE(LightningNear(329, 179, 1));  // the marker's sight centre
+      EXPECT_TRUE(LightningNear(327, 440, 4));  // the start on the ship
+    } else {
+      EXPECT_EQ(CountLit(0, 0, 800, screen::Height).inside, 0);
     }
   }
 }
@@ -543,18 +574,6 @@ TEST_F(LockOnBoltTest, ThreeBoltLightningZigZagsAlongTheLaunchVector) {
   EXPECT_TRUE(LightningNear(x0 + a2 + 2 * a3 + a1, y0 + 2 * b1 + b2 / 2, 3));
   EXPECT_TRUE(LightningNear(x0 + a2 + 2 * a3, y0 + 2 * b1 + 2 * b2 + b2 / 2, 3));
   EXPECT_TRUE(LightningNear(509, 139, 1));
-}
-
-// Only set A of a boss shows its lightning.
-TEST_F(LockOnBoltTest, OnlySetAOfABossShowsLightning) {
-  LockAt(Boss2MarkersA[0], 300, 150);
-  LockAt(Boss2MarkersB[0], 300, 150);
-  Boss2LockOnLaunchA(0);
-  Boss2LockOnLaunchB(0);
-  Boss2LockOnDrawB(0);
-  EXPECT_EQ(CountLit(0, 0, 800, screen::Height).inside, 0);
-  Boss2LockOnDrawA(0);
-  EXPECT_TRUE(LightningNear(329, 179, 1));
 }
 
 // The lightning stays inside the play area and the back buffer wherever the ship and the
