@@ -120,13 +120,7 @@ void Spawn(const BeamShipKind& kind) {
   } else {
     e.y = kind.spawnY;
   }
-  e.speedX = kind.speedX;
-  e.speedY = 280.0f;
-  e.active = 1;
-  e.exploding = 0;
-  e.frame = 0;
-  e.spare = 0;
-  e.scriptTimer = 0.0f;
+  large::Enter(e, kind.speedX);
 }
 
 void ParkOutside(LargeEnemyState& e, float left, float right, float top, float bottom) {

@@ -143,13 +143,7 @@ void Spawn(const CarrierKind& kind) {
   if (e.active != 0) return;
   e.x = 800.0f;
   e.y = large::EntryBase + static_cast<float>(10 + Rand() % 20) + kind.entryOffset;
-  e.speedX = 220.0f;
-  e.speedY = 280.0f;
-  e.active = 1;
-  e.exploding = 0;
-  e.frame = 0;
-  e.spare = 0;
-  e.scriptTimer = 0.0f;
+  large::Enter(e, 220.0f);
 }
 
 void Apply(LargeEnemyState& e, const ScriptRow& row, float dt) {

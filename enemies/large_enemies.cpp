@@ -24,6 +24,16 @@ bool DrawExplosion(LargeEnemyState& e, std::span<const ExplosionSprite> sprites)
   return e.cycles > 3;
 }
 
+void Enter(LargeEnemyState& e, float speedX) {
+  e.speedX = speedX;
+  e.speedY = 280.0f;
+  e.active = 1;
+  e.exploding = 0;
+  e.frame = 0;
+  e.spare = 0;
+  e.scriptTimer = 0.0f;
+}
+
 void Draw(LargeEnemyState& e, const Look& look) {
   if (e.exploding > 0) {
     if (DrawExplosion(e, look.bursts)) {

@@ -31,6 +31,11 @@ struct ExplosionSprite {
 // the fourth cycle is done.
 bool DrawExplosion(LargeEnemyState& e, std::span<const ExplosionSprite> sprites);
 
+// The common part of an entry, once the position is set: the flight speeds, in play and not
+// exploding, explosion cell 0 and the script clock at its start. Hit points and explosion
+// cycles stay.
+void Enter(LargeEnemyState& e, float speedX);
+
 // How a large enemy looks: its body cell from (0, 0) and its explosion. A destroyed carrier
 // keeps `exploding` set, which the stage scripts read as "destroyed" until its next spawn; a
 // destroyed beam ship clears it.

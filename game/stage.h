@@ -24,6 +24,11 @@ inline std::time_t (*StageResetClock)() = nullptr;
 constexpr bool Inside(float clock, float low, float high) { return low < clock && clock < high; }
 // Power-up windows and the forced boss end are closed intervals of a clock.
 constexpr bool Within(float clock, float low, float high) { return low <= clock && clock <= high; }
+// The power-up carrier's spawn windows of stages 2 and 3.
+constexpr bool LaterPowerCarrierWindow(float t) {
+  return Within(t, 20, 50) || Within(t, 300, 350) || Within(t, 500, 550) || Within(t, 800, 850) ||
+         Within(t, 1000, 1050);
+}
 // Attack-schedule windows are inclusive ranges of a frame counter.
 constexpr bool InCount(int32_t counter, int32_t low, int32_t high) {
   return low <= counter && counter <= high;

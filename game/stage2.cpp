@@ -261,11 +261,7 @@ void Stage2EnemyShots() {
 void Stage2PowerCarrier() {
   STAGE_CALL(PowerCarrierMove);
   STAGE_CALL(PowerCarrierDraw);
-  const float t = StageClock;
-  if (Within(t, 20, 50) || Within(t, 300, 350) || Within(t, 500, 550) || Within(t, 800, 850) ||
-      Within(t, 1000, 1050)) {
-    STAGE_CALL(PowerCarrierSpawn);
-  }
+  if (LaterPowerCarrierWindow(StageClock)) STAGE_CALL(PowerCarrierSpawn);
 }
 
 }  // namespace

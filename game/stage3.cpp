@@ -203,11 +203,7 @@ void Stage3EnemyShots() {
 void Stage3PowerCarrier() {
   STAGE_CALL(PowerCarrierDraw);
   STAGE_CALL(PowerCarrierMove);
-  const float t = StageClock;
-  if (Within(t, 20, 50) || Within(t, 300, 350) || Within(t, 500, 550) || Within(t, 800, 850) ||
-      Within(t, 1000, 1050)) {
-    STAGE_CALL(PowerCarrierSpawn);
-  }
+  if (LaterPowerCarrierWindow(StageClock)) STAGE_CALL(PowerCarrierSpawn);
 }
 
 }  // namespace
