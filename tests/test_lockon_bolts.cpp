@@ -32,7 +32,7 @@ struct BoltSet {
   float startX, startY;  // launch point minus (PlayerX, PlayerY)
   float speed;
   float yArrive;
-  int32_t* hitFlag;      // what the hit routine sets for bolt 1's target (null: not looked at)
+  int32_t* hitFlag;      // what the hit routine sets for bolt 1's target
   float* hp;             // the boss's hp, or null
   float hpLoss;          // hp per second of the landing frame
   bool drawn;
@@ -42,8 +42,8 @@ struct BoltSet {
 #define BOSS_OPS(N, S)                                                                  \
   "Boss" #N #S, Boss##N##LockOnLaunch##S, Boss##N##LockOnMove##S, Boss##N##LockOnDraw##S, \
       Boss##N##LockOnTable##S, Boss##N##Markers##S
-#define THREE_BOLT(K, hit) \
-  {KIND_OPS(K), 3, true, 20.0f, 10.0f, 700.0f, 20.0f, hit, nullptr, 0.0f, true}
+#define THREE_BOLT(K) \
+  {KIND_OPS(K), 3, true, 20.0f, 10.0f, 700.0f, 20.0f, &K##Table[1].exploding, nullptr, 0.0f, true}
 #define ZAK4(K, y, arrive) \
   {KIND_OPS(K), 5, false, 20.0f, y, 750.0f, arrive, &K##Table[1].exploding, nullptr, 0.0f, true}
 #define BOSS_SET(N, S, n, dx, loss, drawn)                                                  \
@@ -57,14 +57,8 @@ struct BoltSet {
 // Every bolt table: the twelve lockable kinds and both marker sets of the eight end bosses.
 std::vector<BoltSet> Sets() {
   return {
-      THREE_BOLT(Zak2A, &Zak2ATable[1].exploding),
-      THREE_BOLT(Zak3A, &Zak3ATable[1].exploding),
-      THREE_BOLT(DiverL, nullptr),
-      THREE_BOLT(DiverR, nullptr),
-      THREE_BOLT(GliderL, nullptr),
-      THREE_BOLT(GliderR, nullptr),
-      THREE_BOLT(SwooperL, &SwooperLTable[1].exploding),
-      THREE_BOLT(SwooperR, &SwooperRTable[1].exploding),
+      THREE_BOLT(Zak2A),   THREE_BOLT(Zak3A),   THREE_BOLT(DiverL),   THREE_BOLT(DiverR),
+      THREE_BOLT(GliderL), THREE_BOLT(GliderR), THREE_BOLT(SwooperL), THREE_BOLT(SwooperR),
       ZAK4(Zak4A, 10.0f, 20.0f), ZAK4(Zak4B, 9.0f, 21.0f),
       ZAK4(Zak4C, 9.0f, 22.0f),  ZAK4(Zak4D, 8.0f, 23.0f),
       BOSS(1, 3, 100.0f),  BOSS(2, 3, 150.0f),  BOSS(3, 5, 150.0f),   BOSS(4, 3, 150.0f),
@@ -121,9 +115,7 @@ TEST_F(LockOnBoltTest, EverySetLandsOnItsOwnTargetOnce) {
     EXPECT_EQ(s.markers[1].locked, 0);
     EXPECT_EQ(s.markers[1].x, -500);
     EXPECT_EQ(s.markers[1].y, 500);
-    if (s.hitFlag) {
-      EXPECT_EQ(*s.hitFlag, 1);
-    }
+    EXPECT_EQ(*s.hitFlag, 1);
     EXPECT_EQ(Score, 300);  // once, though the moves went on
     if (s.hp) {
       EXPECT_EQ(*s.hp, hp0 - s.hpLoss * Dt);
