@@ -7,12 +7,15 @@
 #include <cstdint>
 
 #include "bosses/records.h"
+#include "enemies/falling_kinds.h"  // ShotPicture: the 20x20 shot the bosses share with Zak9
 #include "enemies/gunships.h"  // PairPicture: the pair cells the bosses share with the gunships
 #include "world/contact.h"
 
 // Picture handles that no code loads: they stay 0 and blit from object slot 0.
-inline int32_t ShotPicture = 0;
 inline int32_t Boss1SpreadPicture = 0;
+inline int32_t BigVolleyPictureA = 0;  // the big volleys of bosses 5 and 7
+inline int32_t BigVolleyPictureB = 0;  // boss 6
+inline int32_t BigVolleyPictureC = 0;  // boss 8
 
 // ---------------------------------------------------------------- missile engine
 // Shared by the missile trios, straight and drifting missiles (missiles.cpp), and the escort

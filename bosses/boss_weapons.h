@@ -9,8 +9,10 @@
 // helper reads only the fields it names.
 #include <cmath>
 #include <cstdint>
+#include <span>
 
 #include "bosses/records.h"
+#include "enemies/enemy_template.h"  // Draw: the blits the tests see
 #include "engine/elDraw.h"
 #include "engine/elSystem.h"
 #include "world/contact.h"
@@ -37,6 +39,9 @@ struct Limits {
 };
 // The limits most aimed templates of bosses 1 to 3 use.
 constexpr Limits FieldLimits{800.0f, -20.0f, FieldBottom, -20.0f};
+// The limits of the aimed rings and fans of bosses 4 to 8: 640 across and 480 down in both
+// builds, inside the field of either.
+constexpr Limits InnerLimits{640.0f, -20.0f, 480.0f, -20.0f};
 
 
 // A strip of equal cells laid side by side in one picture.
@@ -46,11 +51,32 @@ struct Strip {
   int32_t cells;           // cell count; frame wraps to 0 at this count
 };
 
+// How a family draws its slots.
+enum class DrawMode {
+  ActiveCells,  // active slots only, cell `frame`, which then steps
+  EveryCell,    // every slot, free or not, cell `frame`, which then steps
+  EveryFixed,   // every slot, cell 0; frame stays
+  EveryPlace,   // every slot, the cell of its place in its group (slot % cells); frame stays
+};
+
+struct ShotLook {
+  DrawMode mode;
+  Strip strip;
+};
+
 // A group of consecutive slots that fires when the table's launch count reaches `tick`.
 struct Group {
   int first, last;  // inclusive slot range
   int tick;
 };
+
+// ---------------------------------------------------------------- slot ranges
+
+// Whether slots first .. first + count - 1 all lie in a table of n slots. Fire and launch
+// operations ignore a slot or a group outside their table.
+constexpr bool InTable(int first, int count, size_t n) {
+  return first >= 0 && count >= 0 && static_cast<size_t>(first) + static_cast<size_t>(count) <= n;
+}
 
 // ---------------------------------------------------------------- free slot
 
@@ -116,22 +142,39 @@ void MoveAimed(Slot (&table)[N], const Limits& l, const ContactBox& b) {
 // ---------------------------------------------------------------- launch timers
 
 // Steps every slot's launchTimer by one (wrapping to 0 at `cycle`).
-template <class Slot, size_t N>
-void StepLaunchTimers(Slot (&table)[N], int cycle) {
-  for (Slot& s : table) {
-    s.launchTimer += 1;
-    if (s.launchTimer >= cycle) s.launchTimer = 0;
+template <class Slot>
+void StepLaunchTimers(Slot* table, size_t n, int cycle) {
+  for (size_t i = 0; i < n; ++i) {
+    table[i].launchTimer += 1;
+    if (table[i].launchTimer >= cycle) table[i].launchTimer = 0;
   }
 }
 
 // One Launch call: step the timers, then for each group in order call fire(slot, first)
-// for every slot of the group whose timer equals the group's tick.
+// for every slot of the group whose timer equals the group's tick. A slot outside the table
+// ends its group.
 template <class Slot, size_t N, size_t G, class FireFn>
 void LaunchGroups(Slot (&table)[N], int cycle, const Group (&groups)[G], FireFn fire) {
-  StepLaunchTimers(table, cycle);
+  StepLaunchTimers(table, N, cycle);
   for (const Group& g : groups) {
     for (int i = g.first; i <= g.last; ++i) {
+      if (!InTable(i, 1, N)) break;
       if (table[i].launchTimer == g.tick) fire(i, g.first);
+    }
+  }
+}
+
+// The same over groups of `size` consecutive slots, group g firing at ticks[g]: the fans,
+// rings, pairs, trios and volleys. A group that does not lie wholly in the table is skipped.
+template <class Slot, class FireFn>
+void LaunchEvenGroups(Slot* table, size_t n, int cycle, std::span<const int> ticks, int size,
+                      FireFn fire) {
+  StepLaunchTimers(table, n, cycle);
+  for (size_t g = 0; g < ticks.size(); ++g) {
+    const int first = static_cast<int>(g) * size;
+    if (!InTable(first, size, n)) break;
+    for (int i = first; i < first + size; ++i) {
+      if (table[i].launchTimer == ticks[g]) fire(i, first);
     }
   }
 }
@@ -141,29 +184,42 @@ void LaunchGroups(Slot (&table)[N], int cycle, const Group (&groups)[G], FireFn 
 // The animated draw of one slot: cell `frame` of the strip, then frame + 1 (wrapping).
 template <class Slot>
 void DrawCell(Slot& s, const Strip& p) {
-  elDraw::Put(static_cast<int>(s.x), static_cast<int>(s.y), *p.picture, s.frame * p.w, 0,
-              s.frame * p.w + p.w, p.h);
+  enemy::Draw(enemy::Blit::Put, static_cast<int>(s.x), static_cast<int>(s.y), *p.picture,
+              s.frame * p.w, 0, s.frame * p.w + p.w, p.h);
   s.frame += 1;
   if (s.frame >= p.cells) s.frame = 0;
 }
 
-// The animated draw of a table: every slot, or only the active ones.
-template <class Slot, size_t N>
-void DrawAnimated(Slot (&table)[N], const Strip& p, bool activeOnly) {
-  for (Slot& s : table) {
-    if (activeOnly && s.active == 0) continue;
-    DrawCell(s, p);
+// A family's draw, slot by slot in index order, as its look says.
+template <class Slot>
+void DrawShots(Slot* table, size_t n, const ShotLook& look) {
+  const Strip& p = look.strip;
+  for (size_t i = 0; i < n; ++i) {
+    Slot& s = table[i];
+    switch (look.mode) {
+      case DrawMode::ActiveCells:
+        if (s.active != 0) DrawCell(s, p);
+        break;
+      case DrawMode::EveryCell:
+        DrawCell(s, p);
+        break;
+      case DrawMode::EveryFixed:
+        enemy::Draw(enemy::Blit::Put, static_cast<int>(s.x), static_cast<int>(s.y), *p.picture,
+                    0, 0, p.w, p.h);
+        break;
+      case DrawMode::EveryPlace: {
+        const int c = static_cast<int>(i % static_cast<size_t>(p.cells));
+        enemy::Draw(enemy::Blit::Put, static_cast<int>(s.x), static_cast<int>(s.y), *p.picture,
+                    c * p.w, 0, c * p.w + p.w, p.h);
+        break;
+      }
+    }
   }
 }
 
-// A static draw: one fixed source rectangle per slot; frame stays.
 template <class Slot, size_t N>
-void DrawStatic(Slot (&table)[N], int32_t picture, int left, int top, int right, int bottom,
-                bool activeOnly) {
-  for (Slot& s : table) {
-    if (activeOnly && s.active == 0) continue;
-    elDraw::Put(static_cast<int>(s.x), static_cast<int>(s.y), picture, left, top, right, bottom);
-  }
+void DrawShots(Slot (&table)[N], const ShotLook& look) {
+  DrawShots(table, N, look);
 }
 
 }  // namespace bossweapon

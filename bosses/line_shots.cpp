@@ -75,11 +75,11 @@ void Boss1MuzzleArm(int i, int first) {
 
 void Boss1Aimed5AFire(int) { LineFire(Boss1Aimed5ATable, Boss1Aimed5A); }
 void Boss1Aimed5AMove(int) { LineMove(Boss1Aimed5ATable); }
-void Boss1Aimed5ADraw(int) { DrawAnimated(Boss1Aimed5ATable, LineStrip, false); }
+void Boss1Aimed5ADraw(int) { DrawShots(Boss1Aimed5ATable, {DrawMode::EveryCell, LineStrip}); }
 
 void Boss1Aimed5BFire(int) { LineFire(Boss1Aimed5BTable, Boss1Aimed5B); }
 void Boss1Aimed5BMove(int) { LineMove(Boss1Aimed5BTable); }
-void Boss1Aimed5BDraw(int) { DrawAnimated(Boss1Aimed5BTable, LineStrip, false); }
+void Boss1Aimed5BDraw(int) { DrawShots(Boss1Aimed5BTable, {DrawMode::EveryCell, LineStrip}); }
 
 void Boss1MuzzleLaunch(int) {
   LaunchGroups(Boss1MuzzleTable, Boss1MuzzleCycle, Boss1MuzzleVolleys, Boss1MuzzleArm);
@@ -97,4 +97,6 @@ void Boss1MuzzleMove(int) {
   }
 }
 
-void Boss1MuzzleDraw(int) { DrawAnimated(Boss1MuzzleTable, Strip{&Val2024Picture, 20, 20, 24}, true); }
+void Boss1MuzzleDraw(int) {
+  DrawShots(Boss1MuzzleTable, {DrawMode::ActiveCells, {&Val2024Picture, 20, 20, 24}});
+}

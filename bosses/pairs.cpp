@@ -15,16 +15,26 @@ using namespace bossweapon;
 
 // How a pair travels.
 enum class PairMotion {
-  Falls,    // straight down at the fall speed
-  Spreads,  // down, the halves moving apart at 120 px/s each
+  Falls,    // down at the fall speed
   GoesLeft  // left at the fall speed; the pair stands one half above the other
 };
+
+// How the halves of a falling pair move apart: every Move makes `passes` passes over every
+// slot, free or not, each moving a left half by -step and a right half by +step px/s.
+struct Apart {
+  float step = 0.0f;
+  int passes = 0;
+};
+// The spreading kind: 120 px/s each, once per Move.
+constexpr Apart Spreading{120.0f, 1};
+// The drifting kind: 10 px/s each, twice per Move.
+constexpr Apart Drifting{10.0f, 2};
 
 struct PairRow {
   PlainShot* table;  // 20 slots
   BossState* boss;
   PairMotion motion;
-  // Falls and Spreads: the halves start at boss x + half[0] and + half[1], at boss y + drop.
+  // Falls: the halves start at boss x + half[0] and + half[1], at boss y + drop.
   // GoesLeft: the halves start at boss y + half[0] and + half[1], at boss x + drop.
   float half[2];
   float drop;
@@ -34,23 +44,17 @@ struct PairRow {
   ContactBox box;
   const int32_t* picture;
   Cell cell[2];  // left (even) and right (odd) half
+  Apart apart = {};
 };
 
 constexpr int PairSlots = 20;
-constexpr float SpreadSpeed = 120.0f;
 // A left-moving pair is gone once its 40-pixel picture has passed the left edge.
 constexpr float LeftGone = -40.0f;
 // The falling shots of these families are freed 480 pixels down in both builds.
 constexpr float DropLimit = 480.0f;
 
-void StepTimers(PlainShot* table, int count, int cycle) {
-  for (int i = 0; i < count; ++i) {
-    table[i].launchTimer += 1;
-    if (table[i].launchTimer >= cycle) table[i].launchTimer = 0;
-  }
-}
-
 void PairFire(const PairRow& r, int slot, int first) {
+  if (!InTable(slot, 1, PairSlots) || !InTable(first, 2, PairSlots)) return;
   PlainShot* t = r.table;
   if (t[slot].active != 0) return;
   t[slot].active = 1;
@@ -66,19 +70,14 @@ void PairFire(const PairRow& r, int slot, int first) {
 }
 
 void PairLaunch(const PairRow& r, void (*fire)(int, int)) {
-  StepTimers(r.table, PairSlots, r.cycle);
-  for (int g = 0; g < 10; ++g) {
-    for (int i = 2 * g; i < 2 * g + 2; ++i) {
-      if (r.table[i].launchTimer == r.ticks[g]) fire(i, 2 * g);
-    }
-  }
+  LaunchEvenGroups(r.table, PairSlots, r.cycle, r.ticks, 2, fire);
 }
 
 void PairMove(const PairRow& r) {
   PlainShot* t = r.table;
-  if (r.motion == PairMotion::Spreads) {
+  for (int pass = 0; pass < r.apart.passes; ++pass) {
     for (int i = 0; i < PairSlots; ++i) {
-      t[i].x += (i % 2 == 0 ? -SpreadSpeed : SpreadSpeed) * FrameTime;
+      t[i].x += (i % 2 == 0 ? -r.apart.step : r.apart.step) * FrameTime;
     }
   }
   for (int i = 0; i < PairSlots; ++i) {
@@ -105,8 +104,8 @@ void PairMove(const PairRow& r) {
 void PairDraw(const PairRow& r) {
   for (int i = 0; i < PairSlots; ++i) {
     const Cell& c = r.cell[i % 2];
-    elDraw::Put(static_cast<int>(r.table[i].x), static_cast<int>(r.table[i].y), *r.picture,
-                c.left, c.top, c.right, c.bottom);
+    enemy::Draw(enemy::Blit::Put, static_cast<int>(r.table[i].x),
+                static_cast<int>(r.table[i].y), *r.picture, c.left, c.top, c.right, c.bottom);
   }
 }
 
@@ -129,6 +128,7 @@ constexpr int TrioSlots = 30;
 constexpr float TrioHeights[3] = {90.0f, 113.0f, 120.0f};
 
 void TrioFire(const TrioRow& r, int slot, int first) {
+  if (!InTable(slot, 1, TrioSlots) || !InTable(first, 3, TrioSlots)) return;
   PlainShot* t = r.table;
   if (t[slot].active != 0) return;
   t[slot].active = 1;
@@ -137,12 +137,7 @@ void TrioFire(const TrioRow& r, int slot, int first) {
 }
 
 void TrioLaunch(const TrioRow& r, void (*fire)(int, int)) {
-  StepTimers(r.table, TrioSlots, r.cycle);
-  for (int g = 0; g < 10; ++g) {
-    for (int i = 3 * g; i < 3 * g + 3; ++i) {
-      if (r.table[i].launchTimer == r.ticks[g]) fire(i, 3 * g);
-    }
-  }
+  LaunchEvenGroups(r.table, TrioSlots, r.cycle, r.ticks, 3, fire);
 }
 
 void TrioMove(const TrioRow& r) {
@@ -169,8 +164,8 @@ void TrioMove(const TrioRow& r) {
 void TrioDraw(const TrioRow& r) {
   for (int i = 0; i < TrioSlots; ++i) {
     const Cell& c = r.cell[i % 3];
-    elDraw::Put(static_cast<int>(r.table[i].x), static_cast<int>(r.table[i].y), *r.picture,
-                c.left, c.top, c.right, c.bottom);
+    enemy::Draw(enemy::Blit::Put, static_cast<int>(r.table[i].x),
+                static_cast<int>(r.table[i].y), *r.picture, c.left, c.top, c.right, c.bottom);
   }
 }
 
@@ -185,13 +180,15 @@ constexpr ContactBox BoxWide{-10.0f, 30.0f, 0.0f, 30.0f};
 constexpr Cell PairCell{120, 0, 160, 40};
 constexpr Cell ShotCell{0, 0, 20, 20};
 constexpr Cell Blzbs2Cell{0, 120, 40, 160};
+constexpr Cell SpreadLeftCell{80, 0, 120, 40};
+constexpr Cell SpreadRightCell{160, 0, 200, 40};
 
 const PairRow Boss1PairsA{Boss1PairsATable, &Boss1State, PairMotion::Falls, {120.0f, 280.0f},
                           130.0f, 150, PairTicksA, 280.0f, Box0To20, &PairPicture,
                           {PairCell, PairCell}};
-const PairRow Boss1PairsB{Boss1PairsBTable, &Boss1State, PairMotion::Spreads, {120.0f, 280.0f},
+const PairRow Boss1PairsB{Boss1PairsBTable, &Boss1State, PairMotion::Falls, {120.0f, 280.0f},
                           130.0f, 150, PairTicksA, 250.0f, Box0To20, &PairPicture,
-                          {{80, 0, 120, 40}, {160, 0, 200, 40}}};
+                          {SpreadLeftCell, SpreadRightCell}, Spreading};
 const PairRow Boss1PairsC{Boss1PairsCTable, &Boss1State, PairMotion::Falls, {110.0f, 310.0f},
                           170.0f, 140, PairTicksB, 200.0f, Shot20Box, &ShotPicture,
                           {ShotCell, ShotCell}};
@@ -212,6 +209,29 @@ const PairRow Boss3PairsA{Boss3PairsATable, &Boss3State, PairMotion::GoesLeft, {
 const PairRow Boss3PairsB{Boss3PairsBTable, &Boss3State, PairMotion::GoesLeft, {30.0f, 230.0f},
                           150.0f, 140, PairTicksB, 200.0f, BoxWide, &Blzbs2_7Picture,
                           {Blzbs2Cell, Blzbs2Cell}};
+
+const PairRow Boss4PairsA{Boss4PairsATable, &Boss4State, PairMotion::Falls, {120.0f, 280.0f},
+                          200.0f, 140, PairTicksB, 200.0f, BoxWide, &PairPicture,
+                          {PairCell, PairCell}};
+const PairRow Boss4PairsB{Boss4PairsBTable, &Boss4State, PairMotion::Falls, {100.0f, 300.0f},
+                          180.0f, 140, PairTicksB, 200.0f, BoxWide, &PairPicture,
+                          {PairCell, PairCell}};
+const PairRow Boss4PairsC{Boss4PairsCTable, &Boss4State, PairMotion::Falls, {80.0f, 320.0f},
+                          180.0f, 140, PairTicksB, 200.0f, BoxWide, &PairPicture,
+                          {PairCell, PairCell}, Drifting};
+const PairRow Boss6PairsA{Boss6PairsATable, &Boss6State, PairMotion::Falls, {110.0f, 310.0f},
+                          200.0f, 140, PairTicksB, 200.0f, BoxWide, &PairPicture,
+                          {PairCell, PairCell}};
+const PairRow Boss6PairsB{Boss6PairsBTable, &Boss6State, PairMotion::Falls, {70.0f, 350.0f},
+                          180.0f, 140, PairTicksB, 200.0f, BoxWide, &PairPicture,
+                          {PairCell, PairCell}};
+// Boss 7's pairs count a cycle of 150 like boss 1's first two: pairs 8 and 9 never leave.
+const PairRow Boss7PairsA{Boss7PairsATable, &Boss7State, PairMotion::Falls, {150.0f, 310.0f},
+                          130.0f, 150, PairTicksA, 280.0f, Box0To20, &PairPicture,
+                          {PairCell, PairCell}};
+const PairRow Boss7PairsB{Boss7PairsBTable, &Boss7State, PairMotion::Falls, {150.0f, 310.0f},
+                          130.0f, 150, PairTicksA, 250.0f, Box0To20, &PairPicture,
+                          {SpreadLeftCell, SpreadRightCell}, Spreading};
 
 constexpr std::array<int, 10> TrioTicks1{60, 120, 180, 240, 300, 360, 420, 480, 540, 600};
 constexpr std::array<int, 10> TrioTicks2{20, 40, 60, 80, 100, 140, 160, 180, 200, 220};
@@ -263,6 +283,34 @@ void Boss3PairsBFire(int slot, int first) { PairFire(Boss3PairsB, slot, first); 
 void Boss3PairsBLaunch(int) { PairLaunch(Boss3PairsB, Boss3PairsBFire); }
 void Boss3PairsBMove(int) { PairMove(Boss3PairsB); }
 void Boss3PairsBDraw(int) { PairDraw(Boss3PairsB); }
+void Boss4PairsAFire(int slot, int first) { PairFire(Boss4PairsA, slot, first); }
+void Boss4PairsALaunch(int) { PairLaunch(Boss4PairsA, Boss4PairsAFire); }
+void Boss4PairsAMove(int) { PairMove(Boss4PairsA); }
+void Boss4PairsADraw(int) { PairDraw(Boss4PairsA); }
+void Boss4PairsBFire(int slot, int first) { PairFire(Boss4PairsB, slot, first); }
+void Boss4PairsBLaunch(int) { PairLaunch(Boss4PairsB, Boss4PairsBFire); }
+void Boss4PairsBMove(int) { PairMove(Boss4PairsB); }
+void Boss4PairsBDraw(int) { PairDraw(Boss4PairsB); }
+void Boss4PairsCFire(int slot, int first) { PairFire(Boss4PairsC, slot, first); }
+void Boss4PairsCLaunch(int) { PairLaunch(Boss4PairsC, Boss4PairsCFire); }
+void Boss4PairsCMove(int) { PairMove(Boss4PairsC); }
+void Boss4PairsCDraw(int) { PairDraw(Boss4PairsC); }
+void Boss6PairsAFire(int slot, int first) { PairFire(Boss6PairsA, slot, first); }
+void Boss6PairsALaunch(int) { PairLaunch(Boss6PairsA, Boss6PairsAFire); }
+void Boss6PairsAMove(int) { PairMove(Boss6PairsA); }
+void Boss6PairsADraw(int) { PairDraw(Boss6PairsA); }
+void Boss6PairsBFire(int slot, int first) { PairFire(Boss6PairsB, slot, first); }
+void Boss6PairsBLaunch(int) { PairLaunch(Boss6PairsB, Boss6PairsBFire); }
+void Boss6PairsBMove(int) { PairMove(Boss6PairsB); }
+void Boss6PairsBDraw(int) { PairDraw(Boss6PairsB); }
+void Boss7PairsAFire(int slot, int first) { PairFire(Boss7PairsA, slot, first); }
+void Boss7PairsALaunch(int) { PairLaunch(Boss7PairsA, Boss7PairsAFire); }
+void Boss7PairsAMove(int) { PairMove(Boss7PairsA); }
+void Boss7PairsADraw(int) { PairDraw(Boss7PairsA); }
+void Boss7PairsBFire(int slot, int first) { PairFire(Boss7PairsB, slot, first); }
+void Boss7PairsBLaunch(int) { PairLaunch(Boss7PairsB, Boss7PairsBFire); }
+void Boss7PairsBMove(int) { PairMove(Boss7PairsB); }
+void Boss7PairsBDraw(int) { PairDraw(Boss7PairsB); }
 
 void Boss1TriosAFire(int slot, int first) { TrioFire(Boss1TriosA, slot, first); }
 void Boss1TriosALaunch(int) { TrioLaunch(Boss1TriosA, Boss1TriosAFire); }
