@@ -1,6 +1,8 @@
 // Anti-aliased double-size text: each line segment is drawn twice as large on the
 // FontBufferSlot surface and halved onto FontSlot with a 3 x 3 sampling that softens the
 // glyph edges against the back buffer, then copied to the back buffer.
+#include "engine/elDraw_aatext.h"
+
 #include <algorithm>
 #include <string_view>
 
@@ -95,22 +97,24 @@ void EndBigFont() { CloseBig(); }
 
 void BigTextBox(int x, int y, int right, int bottom, const std::string& text, uint16_t flags) {
   if (!FontSpec) return;
-  // 1.
+  // Both text surfaces cleared, the font opened on the double-size one.
   ClearObject(FontSlot);
   CloseBig();
   ClearObject(FontBufferSlot);
   OpenBig();
-  // 2, 3.
+  // The pen at the box's corner, an empty segment; ink and shadow kept off pure black, the
+  // colour key of the copy.
   int curX = x, curY = y, lineW = 0;
   int lineH = (flags & TextSpacingMask) + FontHeight;
   TextColorValue = Lift(TextColorValue);
   TextBackColor = Lift(TextBackColor);
   const uint16_t ink = ColorToPixel(TextColorValue), shade = ColorToPixel(TextBackColor);
   const int sideX = (flags & TextBoldSide) ? 1 : 0, downY = (flags & TextBoldDown) ? 1 : 0;
-  // 4.
+  // Box 0 grows to hold everything drawn; the characters' boxes follow from 1 on.
   CharBoxes[0] = {x, y, x, y};
   CharBoxCount = 1;
-  // Steps 3 to 5 of a flush: the segment halved into FontSlot at the pen.
+  // Flushing a segment: drawn at double size from the left of FontBufferSlot, it is halved
+  // into FontSlot at the pen (cut at the box's bottom).
   const auto halve = [&] {
     CloseBig();
     int h2 = lineH;
@@ -119,7 +123,7 @@ void BigTextBox(int x, int y, int right, int bottom, const std::string& text, ui
     CharBoxes[0].bottom = std::max(CharBoxes[0].bottom, curY + h2 / 2);
     HalveText(curX, curY, 0, 0, lineW, h2);
   };
-  // 5.
+  // One character (code point) at a time, drawn into the segment at double size.
   size_t pos = 0;
   while (pos < text.size()) {
     if (CharBoxCount >= CharBoxLimit) break;  // the table is full: the rest is not laid out
@@ -127,25 +131,25 @@ void BigTextBox(int x, int y, int right, int bottom, const std::string& text, ui
     const size_t next = platform::NextCodePoint(text, pos, cp);
     const std::string_view ch(text.data() + pos, next - pos);
     const bool newline = cp == '\n';
-    platform::Canvas& dc = *TextDC;
-    // 5.1
+    platform::Canvas& canvas = *TextDC;
+    // The character with its shadow and bold copies.
     if (!newline) {
       if (flags & TextShadow) {
-        dc.SetTextColor(shade);
-        dc.DrawText(lineW + 2 + sideX, 2 + downY, ch);
+        canvas.SetTextColor(shade);
+        canvas.DrawText(lineW + 2 + sideX, 2 + downY, ch);
       }
-      dc.SetTextColor(ink);
-      dc.DrawText(lineW, 0, ch);
+      canvas.SetTextColor(ink);
+      canvas.DrawText(lineW, 0, ch);
       if (sideX) {
-        dc.DrawText(lineW + 1, 0, ch);
-        if (downY) dc.DrawText(lineW + 1, 1, ch);
+        canvas.DrawText(lineW + 1, 0, ch);
+        if (downY) canvas.DrawText(lineW + 1, 1, ch);
       }
-      if (downY) dc.DrawText(lineW, 1, ch);
+      if (downY) canvas.DrawText(lineW, 1, ch);
     }
-    // 5.2
+    // Its size at double size, rounded up to even so that it halves whole.
     int w = 0, h = 0;
     if (!newline) {
-      const platform::TextSize e = dc.MeasureText(ch);
+      const platform::TextSize e = canvas.MeasureText(ch);
       w = Even(e.width);
       h = Even(e.height);
       if (flags & TextShadow) {
@@ -155,11 +159,12 @@ void BigTextBox(int x, int y, int right, int bottom, const std::string& text, ui
       w += sideX;
       h += downY;
     }
-    // 5.3
+    // Its box on screen, at half the segment's width from the pen.
     CharBoxes[CharBoxCount++] = {curX + lineW / 2, curY, curX + lineW / 2 + w / 2, curY + h / 2};
     lineW += w;
     lineH = std::max(lineH, h);
-    // 5.4
+    // Past the right edge, past the work surface's width or at a line end the segment is
+    // flushed, and the character is taken again on the next line unless it stays.
     const bool pastRight = curX + lineW / 2 >= right;
     if (!(pastRight || lineW >= ScreenWidth || newline)) {
       pos = next;
@@ -185,17 +190,17 @@ void BigTextBox(int x, int y, int right, int bottom, const std::string& text, ui
     lineH = (flags & TextSpacingMask) + FontHeight;
     if (curY >= bottom) break;
   }
-  // 6.
+  // The last segment.
   if (lineW != 0) {
     halve();
     OpenBig();
   }
-  // 7.
+  // The laid-out text goes to the back buffer (unless only the layout was asked for).
   if (LayoutCopy == 1) {
     const CharBox& b = CharBoxes[0];
     Put(b.left, b.top, FontSlot, b.left, b.top, b.right, b.bottom);
   }
-  // 8. The font stays open on FontBufferSlot for EndBigFont.
+  // The font stays open on FontBufferSlot for EndBigFont; the typewriter reveal starts over.
   RevealCount = 0;
   RevealTimer = 0.0f;
   LayoutCopy = 1;
@@ -208,7 +213,7 @@ void LayoutBigTextBox(int x, int y, int right, int bottom, const std::string& te
 }
 
 int HalveText(int x, int y, int sourceLeft, int sourceTop, int sourceRight, int sourceBottom) {
-  // 1, 2.
+  // Half the source's size, clipped to the play area (the source moving twice as far).
   int64_t w = (int64_t(sourceRight) - sourceLeft) >> 1, h = (int64_t(sourceBottom) - sourceTop) >> 1;
   int64_t dx = x, dy = y, sx = sourceLeft, sy = sourceTop;
   const platform::Rect& a = PlayArea;
@@ -226,9 +231,7 @@ int HalveText(int x, int y, int sourceLeft, int sourceTop, int sourceRight, int 
     h -= d;
     sy += 2 * d;
   }
-  // 3.
   if (w < 0 || h < 0) return 1;
-  // 4.
   platform::Surface* big = ObjectSurface(FontBufferSlot);
   platform::Surface* out = ObjectSurface(FontSlot);
   platform::Surface* back = BackBufferSurface();

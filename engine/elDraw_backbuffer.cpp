@@ -1,6 +1,8 @@
 // Back-buffer effects: inversion, rising and in-place blurs, 2x and 4x zooms through the
 // Buffer slot, a circular mosaic and additive noise. They change the back buffer in place
 // after the frame has been drawn into it.
+#include "engine/elDraw_backbuffer.h"
+
 #include <algorithm>
 #include <cstdint>
 

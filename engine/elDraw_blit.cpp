@@ -15,7 +15,8 @@ int Fill(platform::Surface* surface, int left, int top, int right, int bottom, i
              : 0;
 }
 
-// Steps 1 to 7 of the clipped blit, into any destination surface.
+// The blit clipped to PlayArea (the source rectangle cut with it), into any destination
+// surface.
 int ClippedBlit(platform::Surface* dst, int x, int y, int slot, int left, int top, int right,
                 int bottom, bool keyed) {
   const platform::Rect& area = PlayArea;

@@ -40,9 +40,9 @@ int HardwareStretchBlit(int x, int y, int slot, int left, int top, int right, in
   return result == platform::BlitResult::Ok ? 1 : 0;
 }
 
-// The device-context path: a plain stretch of the source rectangle onto (0, 0, width, height)
-// of slot 0, cut at slot 0's edges as a device context cuts. Nothing when a surface cannot be
-// reached or the source rectangle is not a picture rectangle.
+// The software path: a plain stretch of the source rectangle onto (0, 0, width, height) of
+// slot 0, cut at slot 0's edges. Nothing when a surface cannot be reached or the source
+// rectangle is not a picture rectangle.
 void StretchIntoBuffer(int slot, int left, int top, int right, int bottom, int width,
                        int height) {
   platform::Surface* buffer = ObjectSurface(BufferSlot);

@@ -94,7 +94,7 @@ void DrawViewer() {
 }  // namespace
 
 void Flip() {
-  // 1. The running transition over the frame the scene drew.
+  // The running transition over the frame the scene drew, then the picture viewer.
   if (TransitionCounter != 0) {
     int c = TransitionCounter;
     DrawTransition(TransitionKind, TransitionLength, c);
@@ -106,9 +106,8 @@ void Flip() {
       TransitionCounter = c;
     }
   }
-  // 2.
   if (ViewerOn) DrawViewer();
-  // 3, 4. The window waits for the vertical blank itself when asked to.
+  // The back buffer to the display, which waits for the vertical blank itself when asked to.
   platform::Surface* back = BackBuffer.get();
   if (back == nullptr) return;
   if (back->lost) {

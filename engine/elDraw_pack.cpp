@@ -1,4 +1,6 @@
 // Picture pack: the engine's own archive of named 15-bit pictures, read entry by entry.
+#include "engine/elDraw_pack.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -51,8 +53,9 @@ void KeyObject(DrawObject& object) {
   }
 }
 
-// Steps 4 to 10 of the loaders: the picture of the entry built in a temporary object and
-// copied into `target` (a slot already holding its surface of the entry's size).
+// The second half of a pack load: the entry's pixels read into a temporary object and copied
+// into `target` (a slot already holding its surface of the entry's size), which is then keyed
+// and named.
 int Build(const char* title, std::FILE* file, const PackEntry& entry, int target,
           const std::string& upperName) {
   const int temp = CreateObject(entry.width, entry.height, 2);
@@ -91,7 +94,8 @@ int Build(const char* title, std::FILE* file, const PackEntry& entry, int target
   return target;
 }
 
-// Steps 1 to 3: the pack opened and the entry found, or 0 after the error box.
+// The first half of a pack load: the pack opened and the entry found, or 0 after the error
+// box.
 File OpenAndFind(const char* title, const std::string& upperName, PackEntry& entry, bool& ok) {
   ok = false;
   File f(PackFile.empty() ? nullptr : std::fopen(PackFile.c_str(), "rb"));
@@ -221,7 +225,7 @@ int AppendPack(const std::string& packName, const std::string& path) {
       for (int x = 0; x < w; ++x) {
         uint16_t p = 0;
         canvas.ReadPixel(x, y, p);
-        // The pixel as GDI reports it: each channel's bits at the top of eight.
+        // The pixel read back as 24-bit colour: each channel's bits at the top of eight.
         const int r8 = ((p & RedMask) >> RedShift) << (8 - redBits);
         const int g8 = ((p & GreenMask) >> GreenShift) << (8 - greenBits);
         const int b8 = ((p & BlueMask) >> BlueShift) << (8 - blueBits);

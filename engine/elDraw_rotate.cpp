@@ -267,7 +267,7 @@ int RotateBlit(RotateKind kind, int dl, int dt, int dr, int db, int angle, float
   const platform::Rect& area = PlayArea;
   RotateSetup r{};
   const int64_t bw = int64_t(dr) - dl, bh = int64_t(db) - dt;
-  // 1. The visible part of the box.
+  // The visible part of the box.
   r.dl = dl;
   r.dt = dt;
   r.x0 = std::max<int64_t>(0, int64_t(area.left) - dl);
@@ -277,7 +277,7 @@ int RotateBlit(RotateKind kind, int dl, int dt, int dr, int db, int angle, float
   if (r.xe < r.x0 || r.ye < r.y0) return 1;
   // A zoom of 0 or less (or not a number) has no picture to show.
   if (kind == RotateKind::Zoom && !(zoom > 0.0f)) return 1;
-  // 2. Lock.
+  // Both surfaces locked.
   effects::LockedPair p;
   if (!p.Lock(slot)) return 0;
   // Never write outside the back buffer, even when the play area reaches past it.
@@ -285,7 +285,7 @@ int RotateBlit(RotateKind kind, int dl, int dt, int dr, int db, int angle, float
   r.y0 = std::max<int64_t>(r.y0, -r.dt);
   r.xe = std::min<int64_t>(r.xe, p.dst.width - r.dl);
   r.ye = std::min<int64_t>(r.ye, p.dst.height - r.dt);
-  // 3. Centre, source, offsets, sine and cosine.
+  // The box's centre, the source rectangle, the picture's offset in the box, sine and cosine.
   angle %= 360;
   if (angle < 0) angle += 360;
   r.cx = bw >> 1;
@@ -335,7 +335,6 @@ int RotateBlit(RotateKind kind, int dl, int dt, int dr, int db, int angle, float
         break;
     }
   }
-  // 5.
   p.Unlock();
   return 1;
 }

@@ -51,7 +51,7 @@ std::unique_ptr<platform::Surface> MakeSurface(int width, int height) {
   return std::make_unique<platform::Surface>(width, height);
 }
 
-// Step 5 of the loaders: key the surface on KeyColor, or on its corner.
+// The last part of every picture load: key the surface on KeyColor, or on its corner.
 void KeySlot(DrawObject& slot) {
   if (KeyCornerFlag) {
     SetSurfaceKey(slot.surface.get(), -1);
@@ -62,12 +62,12 @@ void KeySlot(DrawObject& slot) {
   }
 }
 
-// Steps 3 to 5 of the loaders into an already named slot. False when no picture came.
+// Loads the picture file into an already named slot and keys it. False when no picture came.
 bool LoadIntoSlot(DrawObject& slot, const std::string& name, int memoryKind) {
   const std::filesystem::path path = elSystem::GamePath(name);
   int width = 0, height = 0;
   slot.surface = LoadBitmap(path.string(), width, height, memoryKind);
-  // There are no module resources to fall back on (step 4): a missing file ends here.
+  // There are no pictures built into the program to fall back on: a missing file ends here.
   if (!slot.surface) return false;
   slot.width = static_cast<uint16_t>(width);
   slot.height = static_cast<uint16_t>(height);
@@ -86,25 +86,24 @@ platform::Surface* BackBufferSurface() { return BackBuffer.get(); }
 
 int Screen(int width, int height, int mode) {
   static const char* const Title = "elDraw::Screen";
-  // 1.
+  // Everything of a previous screen goes first.
   DisplayDevice = 0;
   BackBuffer.reset();
   elSystem::ErrorFlag = 0;
-  // 2.
   ScreenWidth = width;
   ScreenHeight = height;
   SetArea(0, 0, width, height);
-  // 3. Our device is always there, and it can do what the enumeration looks for.
+  // Our display device is always there, and it can do what the device search looks for.
   DisplayDevice = 1;
   DeviceEnumerated = 1;
-  // 4, 5: every surface lives in memory; there is no cooperative level to set.
+  // Every surface lives in memory and the window is ours alone: the mode asks for nothing.
   (void)mode;
-  // 6. No real mode switch: full screen scales the picture onto the desktop.
+  // No real mode switch: full screen scales the picture onto the desktop.
   if (!elSystem::FullScreen) DisplayDepth = elSystem::GetColorBits();
-  // 7 to 9. The primary surface is the window's display.
+  // The back buffer; what is on screen is the display's, which shows the back buffer.
   BackBuffer = MakeSurface(width, height);
   if (!BackBuffer) return elSystem::Error(Title, "裏画面が生成できません", 0);
-  // 10, 11.
+  // The engine's own work surfaces in slots 0 to 3, keyed on black.
   static const char* const SlotErrors[4] = {
       "Bufferスプライトが生成できません", "Screenスプライトが生成できません",
       "Fontスプライトが生成できません", "Fontバッファスプライトが生成できません"};
@@ -118,24 +117,21 @@ int Screen(int width, int height, int mode) {
     slot.width = static_cast<uint16_t>(width);
     slot.height = static_cast<uint16_t>(height);
   }
-  // 12.
   HardwareStretch = 1;
-  // 13.
+  // The pixel layout and the tables built on it.
   if (ScreenFormat555) SetPixelFormat(0x7C00, 0x03E0, 0x001F);
   else SetPixelFormat(0xF800, 0x07E0, 0x001F);
   BuildSineTable();
   if (elSystem::GetColorBits() == 16) BuildColorTables();
   else ClearColorTables();
-  // 14.
+  // Every picture slot free, the viewer unloaded, the whole back buffer presented.
   for (int i = FirstPictureSlot; i < ObjectCount; ++i) ClearSlot(ObjectTable[i]);
-  // 15.
   ViewerPicture = 0;
   ViewerTiles = 0;
   PresentSource = {0, 0, width, height};
-  // 16.
   WindowRect = {elSystem::WindowX, elSystem::WindowY, elSystem::WindowX + width,
                 elSystem::WindowY + height};
-  // 17.
+  // The rest of the engine comes up with the screen: sound, music, timers, fonts, joysticks.
   elSound::Init();
   elSound::ClearObjects();
   elSound::InitMidi();
@@ -245,14 +241,14 @@ int SwapObject(const std::string& name, int slot, int memoryKind) {
 }
 
 int Restore() {
-  // 1, 2. The display itself cannot be lost; the back buffer and slots 0 to 3 come back
+  // The display itself cannot be lost; the back buffer and slots 0 to 3 come back
   // without their contents mattering.
   if (BackBuffer && BackBuffer->lost) BackBuffer->Restore();
   for (int i = 0; i < FirstPictureSlot; ++i) {
     platform::Surface* s = ObjectTable[i].surface.get();
     if (s && s->lost) s->Restore();
   }
-  // 3. Pictures are reloaded into their own slots.
+  // Pictures are reloaded into their own slots.
   for (int i = FirstPictureSlot; i < ObjectCount; ++i) {
     DrawObject& object = ObjectTable[i];
     if (object.name.empty() || !object.surface || !object.surface->lost) continue;

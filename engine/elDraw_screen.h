@@ -28,7 +28,7 @@ constexpr int FirstPictureSlot = 4;  // slots 0 to 3 are the engine's own surfac
 constexpr int MaxNameLength = 30;
 
 // Roles of the engine's slots.
-constexpr int BufferSlot = 0;      // scratch surface of the GDI stretch path
+constexpr int BufferSlot = 0;      // scratch surface of the software stretch
 constexpr int ScreenSlot = 1;      // the captured previous screen of the transitions
 constexpr int FontSlot = 2;        // text work surface
 constexpr int FontBufferSlot = 3;  // double-size text work surface
@@ -38,7 +38,7 @@ struct DrawObject {
   std::string name;                            // empty when free; "*" for CreateObject
   int32_t source = 0;                          // 0 file, 1 picture pack
   int32_t memoryKind = 2;                      // always 2 once cleared or filled
-  int32_t colorKey = 0;                        // COLORREF; -1 = the top-left pixel's colour
+  int32_t colorKey = 0;                        // 0x00BBGGRR; -1 = the top-left pixel's colour
   uint16_t width = 0;
   uint16_t height = 0;
 };
@@ -59,7 +59,7 @@ inline int32_t DisplayDepth = 16;
 inline int32_t FallbackDepths[2] = {0, 0};
 inline int32_t HardwareStretch = 0;
 inline platform::Rect WindowRect{0, 0, 800, 600};  // where the back buffer is presented
-inline int32_t KeyColor = 0;      // COLORREF of the key of later loads (0 black)
+inline int32_t KeyColor = 0;      // colour (0x00BBGGRR) of the key of later loads (0 black)
 inline int32_t KeyCornerFlag = 0; // 1: later loads key on their top-left pixel
 // Test setting: Screen gives the back buffer the 5-5-5 format instead of 5-6-5.
 inline int32_t ScreenFormat555 = 0;
@@ -82,22 +82,22 @@ int End();
 // Reload of a picture-pack slot (source 1) during Restore; the picture-pack code sets it.
 inline int (*PackReloader)(const std::string& name, int slot, int memoryKind) = nullptr;
 
-// Colour keys (colours are COLORREF 0x00BBGGRR; -1 = the surface's top-left pixel).
+// Colour keys (colours are 0x00BBGGRR; -1 = the surface's top-left pixel).
 void SetColorKey(int32_t color);
 void KeyFromCorner();
 void SetObjectKey(int slot, int32_t color);
 void CornerObjectKey(int slot);
 void CopyObjectKey(int destinationSlot, int sourceSlot);
 
-// Internal steps of the loaders, visible for the other drawing files and tests.
+// Internal parts of the picture loaders, visible for the other drawing files and tests.
 // Reads a BMP file into a new surface in the screen format; nullptr when it cannot.
 std::unique_ptr<platform::Surface> LoadBitmap(const std::string& path, int& width, int& height,
                                               int memoryKind);
 // The pixel value the colour becomes on this surface (-1: its top-left pixel), or -1.
 int32_t ColorMatch(platform::Surface* surface, int32_t color);
 void SetSurfaceKey(platform::Surface* surface, int32_t color);
-// A COLORREF (0x00BBGGRR) as a pixel of the screen format, each channel truncated as GDI does.
-uint16_t ColorToPixel(uint32_t colorref);
+// A colour (0x00BBGGRR) as a pixel of the screen format, each channel truncated.
+uint16_t ColorToPixel(uint32_t color);
 // A 0x00RRGGBB colour as a pixel of the screen format, truncated the same way.
 uint16_t RgbToPixel(uint32_t rgb);
 

@@ -1,4 +1,6 @@
-// Screenshot: the top-left part of the back buffer as a 24-bit Windows bitmap.
+// Screenshot: the top-left part of the back buffer as a 24-bit BMP file.
+#include "engine/elDraw_screenshot.h"
+
 #include <cstdio>
 #include <vector>
 

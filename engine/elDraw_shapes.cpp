@@ -1,5 +1,5 @@
-// elDraw primitives on the back buffer's drawing context, the debug text and the frame-rate
-// overlay.
+// elDraw's pixels, lines, rectangles, polygons and curves on the back buffer, the debug text
+// and the frame-rate overlay.
 #include <bit>
 #include <cstdarg>
 #include <cstdio>
@@ -13,8 +13,8 @@ namespace elDraw {
 
 namespace {
 
-// A pixel of the screen format as a COLORREF, each channel widened by a shift as a 16-bit
-// device reports it (5-bit 31 reads 248, 6-bit 63 reads 252).
+// A pixel of the screen format as a colour 0x00BBGGRR, each channel widened by a shift as a
+// 16-bit surface reads back (5-bit 31 reads 248, 6-bit 63 reads 252).
 uint32_t PixelToColor(uint16_t p) {
   const auto channel = [p](uint32_t mask) -> uint32_t {
     if (mask == 0) return 0;
@@ -27,10 +27,10 @@ uint32_t PixelToColor(uint16_t p) {
   return channel(rm) | channel(gm) << 8 | channel(bm) << 16;
 }
 
-// Each shape holds the back buffer's context only for its own call.
-struct ShapeDC {
-  platform::Canvas dc;
-  ShapeDC() : dc(BackBufferSurface()) {}
+// Each shape draws with a canvas of its own on the back buffer: pen and brush last one call.
+struct ShapeCanvas {
+  platform::Canvas canvas;
+  ShapeCanvas() : canvas(BackBufferSurface()) {}
 };
 
 }  // namespace
@@ -71,55 +71,55 @@ void ShowFps() {
 }
 
 void GetPixel(int x, int y, int& red, int& green, int& blue) {
-  ShapeDC s;
+  ShapeCanvas s;
   uint16_t p = 0;
   // A point outside the surface reads as the invalid colour, every byte set.
-  const uint32_t color = s.dc.ReadPixel(x, y, p) ? PixelToColor(p) : 0xFFFFFFFFu;
+  const uint32_t color = s.canvas.ReadPixel(x, y, p) ? PixelToColor(p) : 0xFFFFFFFFu;
   red = int(color & 0xFF);
   green = int((color >> 8) & 0xFF);
   blue = int((color >> 16) & 0xFF);
 }
 
 void SetPixel(int x, int y, uint32_t color) {
-  ShapeDC s;
-  s.dc.WritePixel(x, y, ColorToPixel(color));
+  ShapeCanvas s;
+  s.canvas.WritePixel(x, y, ColorToPixel(color));
 }
 
 void Line(int x1, int y1, int x2, int y2, uint32_t color, int width) {
-  ShapeDC s;
-  s.dc.SetPen(ColorToPixel(color), width);
-  s.dc.Line(x1, y1, x2, y2);
+  ShapeCanvas s;
+  s.canvas.SetPen(ColorToPixel(color), width);
+  s.canvas.Line(x1, y1, x2, y2);
 }
 
 void Rect(int left, int top, int right, int bottom, uint32_t fillColor, uint32_t penColor,
           int penWidth) {
-  ShapeDC s;
-  s.dc.SetBrush(platform::BrushStyle::Solid, ColorToPixel(fillColor));
-  s.dc.SetPen(ColorToPixel(penColor), penWidth);
-  s.dc.FillRect({left, top, right, bottom});
+  ShapeCanvas s;
+  s.canvas.SetBrush(platform::BrushStyle::Solid, ColorToPixel(fillColor));
+  s.canvas.SetPen(ColorToPixel(penColor), penWidth);
+  s.canvas.FillRect({left, top, right, bottom});
 }
 
 void Polygon(const DrawPoint* points, int count, uint32_t color, uint32_t backColor,
              int penWidth, int style) {
   if (!points || count <= 0) return;
-  ShapeDC s;
+  ShapeCanvas s;
   const uint16_t pixel = ColorToPixel(color);
-  s.dc.SetBrush(style == 0 ? platform::BrushStyle::Hollow : platform::BrushStyle::CrossHatch, pixel);
-  s.dc.SetPen(pixel, penWidth);
-  s.dc.SetBackTransparent(style == 2);
-  s.dc.SetBackColor(ColorToPixel(backColor));
+  s.canvas.SetBrush(style == 0 ? platform::BrushStyle::Hollow : platform::BrushStyle::CrossHatch, pixel);
+  s.canvas.SetPen(pixel, penWidth);
+  s.canvas.SetBackTransparent(style == 2);
+  s.canvas.SetBackColor(ColorToPixel(backColor));
   std::vector<platform::Point> pts(static_cast<size_t>(count));
   for (int i = 0; i < count; ++i) pts[size_t(i)] = {points[i].x, points[i].y};
-  s.dc.FillPolygon(pts.data(), count);
+  s.canvas.FillPolygon(pts.data(), count);
 }
 
 void Bezier(const DrawPoint* points, int count, uint32_t color, int width) {
   if (!points || count <= 0) return;
-  ShapeDC s;
-  s.dc.SetPen(ColorToPixel(color), width);
+  ShapeCanvas s;
+  s.canvas.SetPen(ColorToPixel(color), width);
   std::vector<platform::Point> pts(static_cast<size_t>(count));
   for (int i = 0; i < count; ++i) pts[size_t(i)] = {points[i].x, points[i].y};
-  s.dc.Curve(pts.data(), count);
+  s.canvas.Curve(pts.data(), count);
 }
 
 }  // namespace elDraw

@@ -102,7 +102,8 @@ void BuildColorTables() {
 
 uint16_t RgbToPixel(uint32_t rgb) {
   const uint32_t r = (rgb >> 16) & 0xFF, g = (rgb >> 8) & 0xFF, b = rgb & 0xFF;
-  // Each channel keeps its top bits, as GDI does when it draws into a 16-bit surface.
+  // Each channel keeps its top bits: the low bits of a colour drawn on a 16-bit surface are
+  // cut off, never rounded.
   auto channel = [](uint32_t v, int32_t max, uint16_t shift) -> uint32_t {
     const int bits = max == 63 ? 6 : (max == 31 ? 5 : 0);
     if (bits == 0) return 0;
@@ -112,8 +113,8 @@ uint16_t RgbToPixel(uint32_t rgb) {
                                channel(b, BlueMax, BlueShift));
 }
 
-uint16_t ColorToPixel(uint32_t colorref) {
-  const uint32_t r = colorref & 0xFF, g = (colorref >> 8) & 0xFF, b = (colorref >> 16) & 0xFF;
+uint16_t ColorToPixel(uint32_t color) {
+  const uint32_t r = color & 0xFF, g = (color >> 8) & 0xFF, b = (color >> 16) & 0xFF;
   return RgbToPixel((r << 16) | (g << 8) | b);
 }
 

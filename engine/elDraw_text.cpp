@@ -24,7 +24,7 @@ platform::FontDesc DescFromSpec() {
   return d;
 }
 
-// Fills FontSpec from the arguments (step 2 of SetFont).
+// Fills FontSpec from the size and style arguments the font setters share.
 void FillSpec(int height, int angle, int weight, int italic, int underline) {
   FontSpecRecord& s = *FontSpec;
   FontHeight = height;
@@ -52,7 +52,7 @@ void CloseFont() {
   TextFont.reset();
 }
 
-// A COLORREF with each of red, green and blue below 16 becomes 0x101010: pure black is the
+// A colour with each of red, green and blue below 16 becomes 0x101010: pure black is the
 // colour key of the text work surface.
 uint32_t Lift(uint32_t color) {
   const uint32_t r = color & 0xFF, g = (color >> 8) & 0xFF, b = (color >> 16) & 0xFF;
@@ -154,39 +154,40 @@ int MeasureText(int left, int top, int right, int bottom, const std::string& tex
 
 void TextBox(int x, int y, int right, int bottom, const std::string& text, uint16_t flags) {
   if (!FontSpec) return;
-  // 1. The layout draws on the text work surface.
+  // The layout draws on the text work surface, the font moved over to it.
   CloseFont();
   ClearObject(FontSlot);
   OpenFontOn(ObjectSurface(FontSlot));
   TextDC->SetBackTransparent(true);
-  // 2.
+  // The pen starts at the box's corner; a line is at least the spacing plus the font high.
   int curX = x, curY = y;
   int lineHeight = (flags & TextSpacingMask) + FontHeight;
-  // 3. Colour 0 is transparent in the copy.
+  // Colour 0 is transparent in the copy, so ink and shadow are kept off pure black.
   TextColorValue = Lift(TextColorValue);
   TextBackColor = Lift(TextBackColor);
   const uint16_t ink = ColorToPixel(TextColorValue), shade = ColorToPixel(TextBackColor);
-  // 4.
+  // Box 0 grows to hold everything drawn; the characters' boxes follow from 1 on.
   CharBoxes[0] = {x, y, x, y};
   CharBoxCount = 1;
   const auto draw = [&](std::string_view ch, int w, int h) {
     const int cx = curX - w, cy = curY;
-    platform::Canvas& dc = *TextDC;
+    platform::Canvas& canvas = *TextDC;
     if (flags & TextShadow) {
-      dc.SetTextColor(shade);
-      dc.DrawText(cx + 1 + ((flags & TextBoldSide) ? 1 : 0), cy + 1 + ((flags & TextBoldDown) ? 1 : 0), ch);
+      canvas.SetTextColor(shade);
+      canvas.DrawText(cx + 1 + ((flags & TextBoldSide) ? 1 : 0), cy + 1 + ((flags & TextBoldDown) ? 1 : 0), ch);
     }
-    dc.SetTextColor(ink);
-    dc.DrawText(cx, cy, ch);
+    canvas.SetTextColor(ink);
+    canvas.DrawText(cx, cy, ch);
     if (flags & TextBoldSide) {
-      dc.DrawText(cx + 1, cy, ch);
-      if (flags & TextBoldDown) dc.DrawText(cx + 1, cy + 1, ch);
+      canvas.DrawText(cx + 1, cy, ch);
+      if (flags & TextBoldDown) canvas.DrawText(cx + 1, cy + 1, ch);
     }
-    if (flags & TextBoldDown) dc.DrawText(cx, cy + 1, ch);
+    if (flags & TextBoldDown) canvas.DrawText(cx, cy + 1, ch);
     CharBoxes[0].right = std::max(CharBoxes[0].right, curX + w);
     CharBoxes[0].bottom = std::max(CharBoxes[0].bottom, curY + h);
   };
-  // 5. One character (code point) at a time.
+  // One character (code point) at a time: its box, then either onto this line or, past the
+  // right edge or at a line end, onto the next.
   size_t pos = 0;
   while (pos < text.size()) {
     if (CharBoxCount >= CharBoxLimit) break;  // the table is full: the rest is not laid out
@@ -225,10 +226,11 @@ void TextBox(int x, int y, int right, int bottom, const std::string& text, uint1
     draw(ch, w, h);
     pos = next;
   }
-  // 6.
+  // The laid-out text goes to the back buffer (unless only the layout was asked for).
   CloseFont();
   if (LayoutCopy == 1) CopyFromFontSurface(CharBoxes[0]);
-  // 7. The caller's EndFont closes the font on the back buffer again.
+  // The font goes back to the back buffer, where the caller's EndFont closes it; the
+  // typewriter reveal starts over.
   OpenFontOn(BackBufferSurface());
   RevealCount = 0;
   RevealTimer = 0.0f;

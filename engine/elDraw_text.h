@@ -10,7 +10,7 @@
 // engine's own text-box layout with its line-start rules and the typewriter reveal), the 2D
 // primitives, the debug text and the frame-rate overlay.
 //
-// Colours are COLORREF values 0x00BBGGRR. Text is UTF-8; a "character" is one code point.
+// Colours are 0x00BBGGRR values. Text is UTF-8; a "character" is one code point.
 namespace elDraw {
 
 // ---------------------------------------------------------------- fonts and text

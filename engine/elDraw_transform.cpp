@@ -1,5 +1,7 @@
 // Transform blits: ripple surface, rotated and perspective tilings, edge smearing,
 // refraction, light rays and the tunnel warp map.
+#include "engine/elDraw_transform.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>

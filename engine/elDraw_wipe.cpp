@@ -1,5 +1,7 @@
 // Clip wipes: the edges of PlayArea move a few pixels a frame, so that everything drawn
 // through the Put family is revealed or covered edge by edge.
+#include "engine/elDraw_wipe.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>

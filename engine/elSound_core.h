@@ -57,7 +57,7 @@ struct SoundObject {
 // ---- process-wide state ----
 inline int32_t SoundOn = 0;         // 1 while the sound device exists
 inline int32_t SoundDevice = 0;     // 1 while the device is open
-inline int32_t PrimaryBuffer = 0;   // 1 while the primary buffer exists
+inline int32_t PrimaryBuffer = 0;   // 1 while the device's output format can be set
 inline int32_t SoundReloading = 0;  // 1 while Restore or SelectFormat reloads the table
 inline int32_t SoundIndex = 0;      // the object a loader fills
 inline SoundObject SoundObjects[kObjectCount];

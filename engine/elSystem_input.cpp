@@ -125,7 +125,7 @@ int CheckColorBits(const std::string& name) {
 }
 
 int GetVersion() {
-  // Not a Windows system: the "any other platform" answer.
+  // None of the systems the version numbers name: the "any other platform" answer.
   return -1;
 }
 
