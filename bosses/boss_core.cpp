@@ -2,6 +2,9 @@
 // row of its pictures, smoke spots, explosion spreads, bonus and next scenes.
 #include "bosses/boss_core.h"
 
+#include "enemies/enemy_template.h"  // Draw, LockMarkerPicture
+#include "weapons/lockon.h"         // the bosses' marker sets
+
 #include "engine/elDraw.h"
 #include "engine/elSound.h"
 #include "engine/elSystem.h"
@@ -21,11 +24,26 @@ void HitBoss(BossState& boss) {
 
 namespace {
 
-void DrawSmokeSpot(const BossState& boss, const BossLook& look, const SmokeSpot& spot) {
+void DrawSmoke(const BossState& boss, const BossLook& look, const SmokeGroup& g) {
+  if (!(boss.hp > 0.0f && boss.hp <= g.below)) return;
   const int f = boss.frame;
   const int bx = static_cast<int>(boss.x);
   const int by = static_cast<int>(boss.y);
-  elDraw::Put(bx + spot.dx + 28 * f, by + spot.dy, *look.smoke, 80 * f, 0, 80 * f + 80, 80);
+  for (int i = 0; i < g.count && i < 3; ++i) {
+    enemy::Draw(enemy::Blit::Put, bx + g.spots[i].dx + g.slideX * f,
+                by + g.spots[i].dy + g.slideY * f, *look.smoke, 80 * f, 0, 80 * f + 80, 80);
+  }
+}
+
+// The lock-on sight over every locked marker of the look's sets; the markers are only read.
+void DrawSights(const BossLook& look) {
+  for (int i = 0; i < look.markers; ++i) {
+    for (const LockMarker* set : look.sights) {
+      if (set != nullptr && set[i].locked != 0) {
+        enemy::Draw(enemy::Blit::Put, set[i].x, set[i].y, LockMarkerPicture, 0, 0, 60, 60);
+      }
+    }
+  }
 }
 
 // One explosion table of a defeat frame: draw where the last frame placed it, animate, then
@@ -46,19 +64,14 @@ void Explode(ExplosionSlot (&slots)[N], const BossState& boss, int32_t picture, 
 }  // namespace
 
 void DrawBoss(BossState& boss, const BossLook& look) {
-  elDraw::Put(static_cast<int>(boss.x), static_cast<int>(boss.y), *look.body, 0, 0, look.w,
-              look.h);
+  enemy::Draw(enemy::Blit::Put, static_cast<int>(boss.x), static_cast<int>(boss.y), *look.body,
+              0, 0, look.w, look.h);
   if (boss.hitFlag > 0) boss.hitFlag = 0;
-  if (boss.hp > 0.0f && boss.hp <= 90.0f) {
-    DrawSmokeSpot(boss, look, look.firstPair[0]);
-    DrawSmokeSpot(boss, look, look.firstPair[1]);
-  }
-  if (boss.hp > 0.0f && boss.hp <= 70.0f) {
-    DrawSmokeSpot(boss, look, look.secondPair[0]);
-    DrawSmokeSpot(boss, look, look.secondPair[1]);
-  }
+  DrawSmoke(boss, look, look.groups[0]);
+  DrawSmoke(boss, look, look.groups[1]);
   boss.frame += 1;
   if (boss.frame > 9) boss.frame = 0;
+  DrawSights(look);
 }
 
 void DefeatBoss(BossState& boss, ExplosionSlot (&big)[8], ExplosionSlot (&small)[6],
@@ -94,20 +107,62 @@ namespace {
 
 using bosscore::BossEnd;
 using bosscore::BossLook;
+using bosscore::SmokeGroup;
+using bosscore::SmokeSpot;
 
 constexpr int None = -1;
 
+// Bosses 1 to 3: two pairs of spots sliding right, from 90 and from 70 hit points.
+constexpr SmokeGroup RightPair(float below, SmokeSpot a, SmokeSpot b) {
+  return {below, 28, 0, 2, {a, b, {}}};
+}
+// Bosses 4 to 8: spots sliding down.
+constexpr SmokeGroup DownPair(float below, int32_t slide, SmokeSpot a, SmokeSpot b) {
+  return {below, 0, slide, 2, {a, b, {}}};
+}
+constexpr SmokeGroup DownTrio(float below, SmokeSpot a, SmokeSpot b, SmokeSpot c) {
+  return {below, 0, 28, 3, {a, b, c}};
+}
+constexpr SmokeGroup NoSmoke{0.0f, 0, 0, 0, {}};
+
 const BossLook Boss1Look{&Boss1Picture, 400, 300, &Zbak3bPicture,
-                         {{120, 70}, {120, 150}}, {{200, 20}, {200, 200}}};
+                         {RightPair(90, {120, 70}, {120, 150}), RightPair(70, {200, 20}, {200, 200})}};
 const BossLook Boss2Look{&Boss2Picture, 400, 300, &Zbak4bPicture,
-                         {{120, 50}, {120, 170}}, {{200, 0}, {280, 220}}};
+                         {RightPair(90, {120, 50}, {120, 170}), RightPair(70, {200, 0}, {280, 220})}};
 const BossLook Boss3Look{&Boss3Picture, 400, 300, &Zbak3bPicture,
-                         {{120, 70}, {120, 150}}, {{200, 20}, {200, 200}}};
+                         {RightPair(90, {120, 70}, {120, 150}), RightPair(70, {200, 20}, {200, 200})}};
+// Boss 4's second pair slides 19 pixels per frame; bosses 4 and 5 show the sights of both
+// marker sets, bosses 6 to 8 those of set B only.
+const BossLook Boss4Look{&Boss4Picture, 400, 300, &Zbak3bPicture,
+                         {DownPair(90, 28, {120, 30}, {200, 30}),
+                          DownPair(70, 19, {40, -50}, {280, -50})},
+                         {Boss4MarkersA, Boss4MarkersB}, 3};
+const BossLook Boss5Look{&Boss5Picture, 380, 460, &Zbak3bPicture,
+                         {DownTrio(60, {30, 20}, {270, 20}, {150, 100}), NoSmoke},
+                         {Boss5MarkersA, Boss5MarkersB}, 5};
+const BossLook Boss6Look{&Boss6Picture, 460, 400, &Zbak3bPicture,
+                         {DownTrio(70, {70, 20}, {310, 20}, {190, 100}), NoSmoke},
+                         {Boss6MarkersB, nullptr}, 9};
+const BossLook Boss7Look{&Boss7Picture, 500, 400, &Zbak3bPicture,
+                         {DownPair(90, 28, {150, 70}, {270, 70}),
+                          DownPair(70, 28, {90, 0}, {330, 0})},
+                         {Boss7MarkersB, nullptr}, 5};
+const BossLook Boss8Look{&Boss8Picture, 480, 400, &Zbak3bPicture,
+                         {DownPair(90, 28, {180, 130}, {220, 130}),
+                          DownPair(70, 28, {120, 70}, {280, 70})},
+                         {Boss8MarkersB, nullptr}, 5};
 
 // Boss 1 leads to the ending on the one-stage course and to stage 2 on the others.
 constexpr BossEnd Boss1End{440, 360, 360, 1000, 30, {10, 3, 3}, None};
 constexpr BossEnd Boss2End{440, 280, 280, 2000, 30, {None, 10, 4}, None};
 constexpr BossEnd Boss3End{460, 320, 320, 3000, 30, {None, None, 10}, None};
+// Bosses 4 to 8 change the scene whatever the course: to the ending, or to scenes 7 and 8,
+// which no scene function serves; bosses 7 and 8 dissolve over 60 frames.
+constexpr BossEnd Boss4End{440, 320, 310, 4000, 30, {None, None, None}, 10};
+constexpr BossEnd Boss5End{380, 320, 320, 5000, 30, {None, None, None}, 7};
+constexpr BossEnd Boss6End{460, 330, 330, 6000, 30, {None, None, None}, 8};
+constexpr BossEnd Boss7End{500, 350, 350, 7000, 60, {None, None, None}, 10};
+constexpr BossEnd Boss8End{480, 320, 320, 8000, 60, {None, None, None}, 10};
 
 }  // namespace
 
@@ -136,3 +191,30 @@ void Boss3Draw() {
 void Boss1Defeat() { bosscore::DefeatBoss(Boss1State, Boss1BigBlasts, Boss1SmallBlasts, Boss1End); }
 void Boss2Defeat() { bosscore::DefeatBoss(Boss2State, Boss2BigBlasts, Boss2SmallBlasts, Boss2End); }
 void Boss3Defeat() { bosscore::DefeatBoss(Boss3State, Boss3BigBlasts, Boss3SmallBlasts, Boss3End); }
+
+void Boss4Draw() {
+  bosscore::DrawBoss(Boss4State, Boss4Look);
+  Boss4Defeat();
+}
+void Boss5Draw() {
+  bosscore::DrawBoss(Boss5State, Boss5Look);
+  Boss5Defeat();
+}
+void Boss6Draw() {
+  bosscore::DrawBoss(Boss6State, Boss6Look);
+  Boss6Defeat();
+}
+void Boss7Draw() {
+  bosscore::DrawBoss(Boss7State, Boss7Look);
+  Boss7Defeat();
+}
+void Boss8Draw() {
+  bosscore::DrawBoss(Boss8State, Boss8Look);
+  Boss8Defeat();
+}
+
+void Boss4Defeat() { bosscore::DefeatBoss(Boss4State, Boss4BigBlasts, Boss4SmallBlasts, Boss4End); }
+void Boss5Defeat() { bosscore::DefeatBoss(Boss5State, Boss5BigBlasts, Boss5SmallBlasts, Boss5End); }
+void Boss6Defeat() { bosscore::DefeatBoss(Boss6State, Boss6BigBlasts, Boss6SmallBlasts, Boss6End); }
+void Boss7Defeat() { bosscore::DefeatBoss(Boss7State, Boss7BigBlasts, Boss7SmallBlasts, Boss7End); }
+void Boss8Defeat() { bosscore::DefeatBoss(Boss8State, Boss8BigBlasts, Boss8SmallBlasts, Boss8End); }

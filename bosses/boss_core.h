@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "bosses/records.h"
+#include "enemies/records.h"  // LockMarker
 
 namespace bosscore {
 
@@ -12,14 +13,26 @@ struct SmokeSpot {
   int32_t dx, dy;  // offset from the body's corner
 };
 
-// How a boss looks: body picture and size, smoke strip (ten 80x80 cells) and the two pairs
-// of smoke spots, the first shown while 0 < hp <= 90, the second while 0 < hp <= 70.
+// Smoke spots shown while 0 < hp <= below, each sliding (slideX, slideY) pixels per smoke
+// frame: to the right for bosses 1 to 3, downwards for the others.
+struct SmokeGroup {
+  float below;
+  int32_t slideX, slideY;
+  int32_t count;  // spots used, up to 3
+  SmokeSpot spots[3];
+};
+
+// How a boss looks: body picture and size, smoke strip (ten 80x80 cells) and its two smoke
+// groups (the second drawn after the first), and the marker sets over whose locked markers
+// the 60x60 lock-on sight is drawn, marker i of every set before marker i + 1 (a set left
+// null shows no sight).
 struct BossLook {
   const int32_t* body;
   int32_t w, h;
   const int32_t* smoke;
-  SmokeSpot firstPair[2];
-  SmokeSpot secondPair[2];
+  SmokeGroup groups[2];
+  LockMarker* sights[2] = {nullptr, nullptr};
+  int32_t markers = 0;  // markers per set
 };
 
 // How a boss ends: explosion spreads (big explosions start 100 px, small ones 40 px left of
@@ -45,6 +58,14 @@ void DefeatBoss(BossState& boss, ExplosionSlot (&big)[8], ExplosionSlot (&small)
                 const BossEnd& end);
 
 }  // namespace bosscore
+
+// Body pictures that no code loads: they stay 0 and draw from object slot 0.
+inline int32_t Boss4Picture = 0;  // 400x300
+inline int32_t Boss5Picture = 0;  // 380x460
+inline int32_t Boss6Picture = 0;  // 460x400
+inline int32_t Boss7Picture = 0;  // 500x400, also its fly-by before it enters
+inline int32_t Boss8Picture = 0;  // 480x400
+inline int32_t Boss5IntroPicture = 0;  // 480x480, flown up before boss 5 enters
 
 // ---------------------------------------------------------------- the bosses
 // Hit sets the hit flag and plays the blast (the collision passes call it); Draw draws the
