@@ -1,8 +1,8 @@
 #pragma once
 // Stage 1's frame with the lock-on weapon armed by the test (nothing in the game arms it):
-// the sight locks a Zak2A and a Zak3A, the bolts are launched, and the stage's own frames
-// draw the lightning, fly the bolts and destroy both enemies. Shared by the tests of both
-// builds.
+// the sight locks a Zak2A and a Zak3A, or the stage's boss, the bolts are launched, and the
+// stage's own frames draw the lightning, fly the bolts and destroy the enemies or wear down
+// the boss. Shared by the tests of both builds.
 #include <gtest/gtest.h>
 
 #include "enemies/enemies.h"
@@ -72,5 +72,40 @@ protected:
     // The bolts are gone: the next frame shows no lightning.
     Frame(Stage1Run);
     EXPECT_FALSE(LightningNear(static_cast<int>(PlayerX) + 27, static_cast<int>(PlayerY) + 40, 4));
+  }
+
+  // The sight over stage 1's boss locks both of its marker sets, each marker on the one point
+  // boss + (190, 150); the stage's own frames show set A's lightning and land all six bolts,
+  // each hitting the boss for 300 points and 100 hp per second of its landing frame.
+  void ArmedStageFrameWearsDownTheBoss() {
+    Boss1State.x = 100.0f;
+    Boss1State.y = 20.0f;
+    Boss1State.noHit = 0;
+    const float hp0 = Boss1State.hp;
+    LockOnSightDraw();  // sight centre (230, 230), inside the boss's box
+    BossLockOnAcquire();
+    for (int i = 0; i < 3; ++i) {
+      ASSERT_EQ(Boss1MarkersA[i].locked, 1);
+      ASSERT_EQ(Boss1MarkersB[i].locked, 1);
+      EXPECT_EQ(Boss1MarkersA[i].x, 290);
+      EXPECT_EQ(Boss1MarkersA[i].y, 170);
+    }
+    Boss1LockOnLaunchA(0);
+    Boss1LockOnLaunchB(0);
+    Frame(Stage1Run);
+    EXPECT_TRUE(LightningNear(290 + 29, 170 + 29, 2));
+    int frames = 1;
+    while (Boss1LockOnTableA[2].active + Boss1LockOnTableB[2].active > 0 && frames < 120) {
+      Frame(Stage1Run);
+      ++frames;
+    }
+    EXPECT_LT(frames, 60);
+    EXPECT_EQ(Boss1State.hitFlag, 1);
+    EXPECT_EQ(Score, 6 * 300);
+    EXPECT_FLOAT_EQ(Boss1State.hp, hp0 - 6 * 100.0f * Dt);
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(Boss1MarkersA[i].locked, 0);
+      EXPECT_EQ(Boss1MarkersB[i].locked, 0);
+    }
   }
 };

@@ -7,6 +7,8 @@ TEST_F(LockOnStageTest, ArmedWeaponShowsLightningAndDestroysTheLockedEnemies) {
   ArmedStageFrameShowsLightningAndKills();
 }
 
+TEST_F(LockOnStageTest, ArmedWeaponWearsDownTheBoss) { ArmedStageFrameWearsDownTheBoss(); }
+
 // In game600 the lock-on field reaches above the play area (y 0 to 60 is the HUD's band):
 // the lightning stops at the play area's top row.
 TEST_F(LockOnStageTest, LightningStopsAtThePlayAreaTop) {

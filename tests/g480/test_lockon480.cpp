@@ -42,4 +42,6 @@ TEST_F(LockOnStageTest, ArmedWeaponShowsLightningAndDestroysTheLockedEnemies480)
   ArmedStageFrameShowsLightningAndKills();
 }
 
+TEST_F(LockOnStageTest, ArmedWeaponWearsDownTheBoss480) { ArmedStageFrameWearsDownTheBoss(); }
+
 }  // namespace
