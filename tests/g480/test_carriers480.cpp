@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "../test_carriers_fixture.h"
+#include "support/large_enemies.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The gunships in the 480-line build: entry heights 60 pixels higher, and the bottom of the
 // field at 480 for the bodies, their shots and the lasers.
-#include "../test_gunships_fixture.h"
+#include "support/gunships.h"
 
 namespace {
 

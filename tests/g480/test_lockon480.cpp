@@ -1,6 +1,6 @@
 // The lock-on weapon in the 800x480 build: the same lock-on field and flights, the lightning
 // in the build's own play area (the whole 480-line screen), and stage 1's armed frames.
-#include "../lockon_stage.h"
+#include "support/lockon_stage.h"
 
 namespace {
 

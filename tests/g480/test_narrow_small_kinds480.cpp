@@ -5,7 +5,7 @@
 
 #include <tuple>
 
-#include "test_narrow_small_kinds_fixture.h"
+#include "support/narrow_small_kinds.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // carrier's spawn rows and the HUD's rows.
 #include <gtest/gtest.h>
 
-#include "../hud_fixture.h"
-#include "../player_fixture.h"
+#include "support/hud.h"
+#include "support/player.h"
 
 namespace {
 

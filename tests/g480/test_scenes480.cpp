@@ -1,6 +1,6 @@
 // The 800x480 build's positions of the title, course select and ending pictures, the
 // credits and the parade, the star re-entry rows, the layer rows and the ship's start.
-#include "test_scenes_support.h"
+#include "support/scenes.h"
 
 using namespace scenetest;
 

@@ -2,7 +2,7 @@
 // 120), Zak7B keeps its row, and the aimed and Zak8 shots are freed below y 480.
 #include <gtest/gtest.h>
 
-#include "test_small_kinds_fixture.h"
+#include "support/small_kinds.h"
 
 namespace {
 

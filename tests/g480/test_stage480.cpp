@@ -1,5 +1,5 @@
 // The 480-line build runs the same stage scripts: same windows, same reset values.
-#include "../stage_fixture.h"
+#include "support/stage.h"
 #include "game/background.h"
 
 namespace {

@@ -9,22 +9,17 @@
 #include "enemies/wave_kinds.h"
 #include "game/game.h"
 #include "game/stage.h"
-#include "test_support.h"
+#include "support/world.h"
 
 namespace {
 
-class WaveKind480Test : public HeadlessTest {
+class WaveKind480Test : public WorldTest {
 protected:
   void SetUp() override {
-    HeadlessTest::SetUp();
-    StageResetClock = [] { return std::time_t{1700000000}; };
-    StageReset();
-    StageResetClock = nullptr;
+    WorldTest::SetUp();
     FrameTime = 0.0f;
     PlayerX = 300.0f;
     PlayerY = 200.0f;
-    PlayerAlive = 1;
-    BulletClear = 0;
   }
 };
 

@@ -1,0 +1,195 @@
+// Screen set-up, the object table, the picture loads and the restore of lost pictures.
+#include "support/draw.h"
+
+#include "world/pictures.h"
+
+using drawtest::Bmp24;
+using drawtest::P565;
+
+namespace {
+
+std::vector<uint8_t> Solid(int w, int h, uint32_t rgb) {
+  return Bmp24(w, h, [rgb](int, int) { return rgb; });
+}
+
+const std::string LoadFailText = "elDraw::LoadObject : BMPファイルを読み込めません";
+
+}  // namespace
+
+TEST_F(DrawTest, ScreenMakesTheFourEngineSlotsKeyedBlack) {
+  const char* names[4] = {"内部用１", "内部用２", "内部用３", "内部用４"};
+  for (int i = 0; i < 4; ++i) {
+    const elDraw::DrawObject& slot = elDraw::ObjectTable[i];
+    ASSERT_NE(slot.surface, nullptr) << i;
+    EXPECT_EQ(slot.name, names[i]);
+    EXPECT_EQ(slot.width, 800);
+    EXPECT_EQ(slot.height, 600);
+    EXPECT_TRUE(slot.surface->hasColorKey);
+    EXPECT_EQ(slot.surface->colorKey, 0);
+  }
+  for (int i = 4; i < elDraw::ObjectCount; ++i) ASSERT_TRUE(elDraw::ObjectTable[i].name.empty());
+  EXPECT_EQ(elDraw::PlayArea.right, 800);
+  EXPECT_EQ(elDraw::PlayArea.bottom, 600);
+  EXPECT_EQ(Back().width, 800);
+  EXPECT_EQ(Back().height, 600);
+}
+
+TEST_F(DrawTest, TheGamePicturesTakeHandles4To94InLoadOrder) {
+  for (int i = 0; i < PictureCount; ++i)
+    Picture(PictureList[i].path, Solid(2 + i % 5, 3, 0x102030 + i));
+  LoadPictures1to83();
+  LoadPictures84to91();
+  EXPECT_EQ(Boxes(), 0) << LastBox();
+  for (int i = 0; i < PictureCount; ++i) {
+    const int slot = i + 4;
+    EXPECT_EQ(elDraw::ObjectTable[slot].name, PictureList[i].path);
+    ASSERT_NE(elDraw::ObjectSurface(slot), nullptr) << PictureList[i].path;
+    EXPECT_EQ(elDraw::ObjectTable[slot].width, 2 + i % 5);
+    EXPECT_EQ(elDraw::ObjectSurface(slot)->Row(0)[0], P565(0x102030 + i));
+    if (std::string(PictureList[i].path) != "IMAGE/MY.BMP") {
+      EXPECT_EQ(*PictureList[i].handle, slot) << PictureList[i].path;
+    }
+  }
+  // The ship's handle keeps the second of its two pictures; MY.BMP keeps slot 12 unused.
+  EXPECT_EQ(ShipPicture, 13);
+  EXPECT_EQ(elDraw::ObjectTable[12].name, "IMAGE/MY.BMP");
+  EXPECT_EQ(Zbak1bPicture, 4);
+  EXPECT_EQ(TitlecPicture, 90);
+  EXPECT_EQ(Continu1Picture, 94);
+}
+
+TEST_F(DrawTest, TheSameNameTwiceFillsTwoSlots) {
+  Picture("IMAGE/A.BMP", Solid(4, 4, 0xFF0000));
+  EXPECT_EQ(elDraw::LoadObject("IMAGE/A.BMP", 1), 4);
+  EXPECT_EQ(elDraw::LoadObject("IMAGE/A.BMP", 1), 5);
+  EXPECT_NE(elDraw::ObjectSurface(4), elDraw::ObjectSurface(5));
+  EXPECT_EQ(elDraw::ObjectTable[5].memoryKind, 2);
+}
+
+TEST_F(DrawTest, A30CharacterNameLoadsAnd31FailsBeforeClaimingASlot) {
+  const std::string name30 = "IMAGE/ABCDEFGHIJKLMNOPQRST.BMP";  // 30 characters
+  const std::string name31 = "IMAGE/ABCDEFGHIJKLMNOPQRSTU.BMP";
+  ASSERT_EQ(name30.size(), 30u);
+  Picture(name30, Solid(2, 2, 0xFFFFFF));
+  Picture(name31, Solid(2, 2, 0xFFFFFF));
+  EXPECT_EQ(elDraw::LoadObject(name31, 1), 0);
+  EXPECT_EQ(Boxes(), 1);
+  EXPECT_EQ(LastBox(), "elDraw::LoadObject : ファイル名またはリソース名が長すぎます");
+  EXPECT_TRUE(elDraw::ObjectTable[4].name.empty());
+  EXPECT_EQ(elDraw::LoadObject(name30, 1), 4);
+}
+
+TEST_F(DrawTest, The497thLoadFails) {
+  Picture("IMAGE/A.BMP", Solid(1, 1, 0xFFFFFF));
+  for (int i = 0; i < 496; ++i) ASSERT_EQ(elDraw::LoadObject("IMAGE/A.BMP", 1), 4 + i);
+  EXPECT_EQ(Boxes(), 0);
+  EXPECT_EQ(elDraw::LoadObject("IMAGE/A.BMP", 1), 0);
+  EXPECT_EQ(LastBox(), "elDraw::LoadObject : オブジェクト数が多過ぎます");
+  EXPECT_EQ(elDraw::CreateObject(4, 4, 1), 0);
+}
+
+// A file that cannot be read: one box, handle 0, the slot spent under its name.
+TEST_F(DrawTest, AnUnreadablePictureSpendsItsSlotAndGivesHandle0) {
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> bytes;  // empty: no file
+  };
+  std::vector<uint8_t> truncated = Solid(8, 8, 0xFFFFFF);
+  truncated.resize(truncated.size() - 10);
+  std::vector<uint8_t> hugeSize = Solid(2, 2, 0xFFFFFF);
+  drawtest::Put32(hugeSize, 18, 0x7FFFFFFF);
+  drawtest::Put32(hugeSize, 22, 0x7FFFFFFF);
+  const Case cases[] = {{"missing", {}}, {"truncated", truncated}, {"overflowing size", hugeSize},
+                        {"not a bmp", {'P', 'K', 3, 4, 0, 0, 0, 0}}};
+  int expectedSlot = 4;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string name = std::string("IMAGE/") + (c.what[0] == 'm' ? "NONE" : "BAD") +
+                             std::to_string(expectedSlot) + ".BMP";
+    if (!c.bytes.empty()) Picture(name, c.bytes);
+    platform::RecordedBoxes().clear();
+    EXPECT_EQ(elDraw::LoadObject(name, 1), 0);
+    EXPECT_EQ(Boxes(), 1);
+    EXPECT_EQ(LastBox(), LoadFailText);
+    EXPECT_EQ(elDraw::ObjectTable[expectedSlot].name, name);
+    EXPECT_EQ(elDraw::ObjectSurface(expectedSlot), nullptr);
+    ++expectedSlot;
+  }
+  Picture("IMAGE/GOOD.BMP", Solid(2, 2, 0xFFFFFF));
+  EXPECT_EQ(elDraw::LoadObject("IMAGE/GOOD.BMP", 1), expectedSlot);
+}
+
+TEST_F(DrawTest, RestoreReloadsEveryLostPictureIntoItsSlot) {
+  Picture("IMAGE/A.BMP", Solid(4, 4, 0xFF0000));
+  Picture("IMAGE/B.BMP", Bmp24(4, 4, [](int x, int) { return x == 0 ? 0x00FF00u : 0x0000FFu; }));
+  Picture("IMAGE/C.BMP", Solid(4, 4, 0xFFFFFF));
+  const int a = elDraw::LoadObject("IMAGE/A.BMP", 1);
+  elDraw::KeyFromCorner();
+  const int b = elDraw::LoadObject("IMAGE/B.BMP", 1);
+  elDraw::SetColorKey(0x00FFFFFF);  // white
+  const int c = elDraw::LoadObject("IMAGE/C.BMP", 1);
+  const int made = elDraw::CreateObject(4, 4, 1);
+  ASSERT_EQ(b, a + 1);
+  ASSERT_EQ(elDraw::ObjectTable[b].colorKey, -1);
+  // Scribble over every picture and lose everything.
+  for (int s : {a, b, c, made}) {
+    std::fill(elDraw::ObjectSurface(s)->pixels.begin(), elDraw::ObjectSurface(s)->pixels.end(),
+              uint16_t{0x1234});
+    elDraw::ObjectSurface(s)->MarkLost();
+  }
+  Back().MarkLost();
+
+  // The blit that meets the lost surface restores, and draws nothing this frame.
+  EXPECT_EQ(elDraw::Put(100, 100, a, 0, 0, 4, 4), 0);
+  EXPECT_FALSE(Back().lost);
+  for (int s : {a, b, c}) {
+    ASSERT_NE(elDraw::ObjectSurface(s), nullptr);
+    EXPECT_FALSE(elDraw::ObjectSurface(s)->lost);
+  }
+  EXPECT_EQ(elDraw::ObjectSurface(a)->Row(3)[3], P565(0xFF0000));
+  EXPECT_EQ(elDraw::ObjectSurface(c)->Row(0)[0], 0xFFFF);
+  EXPECT_EQ(elDraw::ObjectTable[a].name, "IMAGE/A.BMP");
+  // The corner-keyed picture is keyed on its corner again; the others on their stored key.
+  EXPECT_EQ(elDraw::ObjectTable[b].colorKey, -1);
+  EXPECT_EQ(elDraw::ObjectSurface(b)->colorKey, P565(0x00FF00));
+  EXPECT_EQ(elDraw::ObjectSurface(a)->colorKey, 0);
+  // KeyColor is left at the key of the last slot reloaded, the corner flag off.
+  EXPECT_EQ(elDraw::KeyColor, 0x00FFFFFF);
+  EXPECT_EQ(elDraw::KeyCornerFlag, 0);
+  // A made surface keeps what it holds.
+  EXPECT_FALSE(elDraw::ObjectSurface(made)->lost);
+  EXPECT_EQ(Boxes(), 0);
+  // The next frame draws again.
+  EXPECT_EQ(elDraw::Put(100, 100, a, 0, 0, 4, 4), 1);
+  EXPECT_EQ(BackPixel(101, 101), P565(0xFF0000));
+}
+
+TEST_F(DrawTest, SwapAndReleaseKeepTheSlotNumber) {
+  Picture("IMAGE/A.BMP", Solid(4, 4, 0xFF0000));
+  Picture("IMAGE/B.BMP", Solid(6, 2, 0x0000FF));
+  const int a = elDraw::LoadObject("IMAGE/A.BMP", 1);
+  EXPECT_EQ(elDraw::SwapObject("IMAGE/B.BMP", a, 1), 1);
+  EXPECT_EQ(elDraw::ObjectTable[a].width, 6);
+  EXPECT_EQ(elDraw::ObjectSurface(a)->Row(0)[0], P565(0x0000FF));
+  // The engine's own surfaces and slots outside the table are not replaced.
+  EXPECT_EQ(elDraw::SwapObject("IMAGE/B.BMP", 1, 1), 0);
+  EXPECT_EQ(elDraw::SwapObject("IMAGE/B.BMP", 500, 1), 0);
+  EXPECT_EQ(elDraw::ObjectTable[1].width, 800);
+  elDraw::ReleaseObject(a);
+  EXPECT_TRUE(elDraw::ObjectTable[a].name.empty());
+  EXPECT_EQ(elDraw::LoadObject("IMAGE/A.BMP", 1), a);
+}
+
+TEST_F(DrawTest, EndReleasesEverythingAndLaterDrawsDoNothing) {
+  Picture("IMAGE/A.BMP", Solid(4, 4, 0xFF0000));
+  const int a = elDraw::LoadObject("IMAGE/A.BMP", 1);
+  EXPECT_EQ(elDraw::End(), 1);
+  EXPECT_EQ(elDraw::BackBufferSurface(), nullptr);
+  EXPECT_EQ(elDraw::ObjectSurface(a), nullptr);
+  EXPECT_TRUE(elDraw::ObjectTable[a].name.empty());
+  const int presents = Display().presents;
+  EXPECT_EQ(elDraw::Put(0, 0, a, 0, 0, 4, 4), 0);
+  EXPECT_EQ(elDraw::Clear(), 0);
+  elDraw::Flip();
+  EXPECT_EQ(Display().presents, presents);
+}

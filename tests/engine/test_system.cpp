@@ -1,0 +1,275 @@
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/elDraw.h"
+#include "engine/elSystem.h"
+#include "platform/files.h"
+#include "platform/instance.h"
+#include "support/headless.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class SystemTest : public HeadlessTest {
+protected:
+  void SetUp() override {
+    HeadlessTest::SetUp();
+    elSystem::Init();
+    elDraw::TransitionCounter = 0;
+  }
+};
+
+// ---- key edge states ----
+
+TEST_F(SystemTest, KeyEdgeStatesFollowThePressAndRelease) {
+  struct Step {
+    bool down;
+    int expected;
+  };
+  const Step steps[] = {{true, 1}, {true, 3}, {true, 3}, {false, 2}, {false, 0},
+                        {true, 1}, {false, 2}, {true, 3}, {false, 2}, {false, 0}};
+  int state = 0;
+  int i = 0;
+  for (const Step& s : steps) {
+    Window().SetKey('C', s.down);
+    elSystem::GetKey('C', state);
+    EXPECT_EQ(state, s.expected) << "step " << i++;
+  }
+}
+
+TEST_F(SystemTest, KeysReadZeroDuringATransitionAndPressAfresh) {
+  int state = 0;
+  Window().SetKey(platform::key::Shift, true);
+  elDraw::TransitionCounter = 5;
+  for (int i = 0; i < 3; ++i) {
+    elSystem::GetKey(platform::key::Shift, state);
+    EXPECT_EQ(state, 0);
+  }
+  elDraw::TransitionCounter = 0;
+  elSystem::GetKey(platform::key::Shift, state);
+  EXPECT_EQ(state, 1);
+}
+
+TEST_F(SystemTest, KeyCaptureAndViewerAlsoSilenceKeys) {
+  int state = 3;
+  Window().SetKey('A', true);
+  elSystem::BeginKeyInput();
+  elSystem::GetKey('A', state);
+  EXPECT_EQ(state, 0);
+  elSystem::EndKeyInput();
+  elDraw::ViewerOn = 1;
+  elSystem::GetKey('A', state);
+  EXPECT_EQ(state, 0);
+  elDraw::ViewerOn = 0;
+}
+
+TEST_F(SystemTest, SelectKeyReturnsACodeOnItsRelease) {
+  const int codes[] = {'A', 'B', 1, 0};
+  EXPECT_EQ(elSystem::SelectKey(codes), 0);  // step 0 -> 1, nothing chosen
+  elSystem::SelectKeyCode = 'B';
+  elSystem::LastKey = 'B';
+  EXPECT_EQ(elSystem::SelectKey(codes), 0);  // held
+  elSystem::LastKey = 0;
+  EXPECT_EQ(elSystem::SelectKey(codes), 'B');
+  EXPECT_EQ(elSystem::SelectKeyCode, 0);
+}
+
+// ---- wait timers ----
+
+TEST_F(SystemTest, WaitTimers) {
+  elSystem::Reset();
+  EXPECT_EQ(elSystem::CheckWait(3), 0);  // never set
+  ASSERT_EQ(elSystem::SetWait(3, 100), 1);
+  clock.AdvanceMs(99);
+  EXPECT_EQ(elSystem::CheckWait(3), 0);
+  clock.AdvanceMs(1);
+  EXPECT_EQ(elSystem::CheckWait(3), 1);
+  clock.AdvanceMs(5000);
+  EXPECT_EQ(elSystem::CheckWait(3), 1);  // stays passed until set again
+  ASSERT_EQ(elSystem::InitWait(3), 1);
+  EXPECT_EQ(elSystem::CheckWait(3), 0);
+}
+
+TEST_F(SystemTest, WaitNumbersOutsideOneToTenAreRefusedWithTheBox) {
+  for (int n : {0, 11, -1}) {
+    platform::RecordedBoxes().clear();
+    elSystem::ErrorFlag = 0;
+    EXPECT_EQ(elSystem::SetWait(n, 10), 0);
+    ASSERT_EQ(platform::RecordedBoxes().size(), 1u);
+    EXPECT_EQ(platform::RecordedBoxes()[0].caption, "エラー発生");
+    EXPECT_EQ(platform::RecordedBoxes()[0].text, "elSystem::SetWait : ウェイトNoが範囲外です");
+    EXPECT_EQ(elSystem::ErrorFlag, 1);
+    EXPECT_EQ(elSystem::InitWait(n), 0);
+  }
+}
+
+TEST_F(SystemTest, DelayWaitsAndResetsTheFrameTime) {
+  uint32_t start = clock.Millis();
+  FrameTime = 0.3f;
+  elSystem::Delay(50);
+  EXPECT_GT(clock.Millis(), start + 50);
+  EXPECT_EQ(FrameTime, 0.0f);
+}
+
+// ---- program folder and number files ----
+
+class NumberFiles : public SystemTest {
+protected:
+  void SetUp() override {
+    SystemTest::SetUp();
+    dir = fs::temp_directory_path() /
+          ("tvx-numbers-" + std::to_string(::getpid()) + "-" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir);
+    platform::SetProgramFolder(dir);
+  }
+  void TearDown() override {
+    platform::SetProgramFolder({});
+    fs::remove_all(dir);
+    SystemTest::TearDown();
+  }
+  void Write(const std::string& name, const std::string& content) {
+    std::ofstream(dir / name, std::ios::binary) << content;
+  }
+  fs::path dir;
+};
+
+TEST_F(NumberFiles, PathEndsWithASeparator) {
+  EXPECT_EQ(elSystem::GetPath(0), dir.string() + "/");
+  EXPECT_EQ(elSystem::GetPath(1), dir.string() + "/");
+}
+
+TEST_F(NumberFiles, SaveWritesPrintfDigitsAndLoadReadsThemBack) {
+  elSystem::SaveNumber("n.txt", -15);
+  std::ifstream in(dir / "n.txt", std::ios::binary);
+  std::string content((std::istreambuf_iterator<char>(in)), {});
+  EXPECT_EQ(content, "-15");
+  EXPECT_EQ(elSystem::LoadNumber("n.txt"), -15);
+  EXPECT_EQ(elSystem::ReadNumber("n.txt"), -15);
+}
+
+TEST_F(NumberFiles, MalformedFilesReadAsZero) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"empty", ""}, {"letters", "abc"}, {"huge", "99999999999999999999"},
+      {"minus", "-"}, {"spaces", "   "}};
+  for (const auto& [name, content] : cases) {
+    Write(name, content);
+    EXPECT_EQ(elSystem::LoadNumber(name), 0) << name;
+  }
+  EXPECT_EQ(elSystem::LoadNumber("missing"), 0);
+  Write("lead", "42xyz");
+  EXPECT_EQ(elSystem::LoadNumber("lead"), 42);
+}
+
+TEST_F(NumberFiles, WriteReportsFailure) {
+  EXPECT_EQ(elSystem::WriteNumber("ok.txt", 7), 1);
+  EXPECT_EQ(elSystem::WriteNumber("no-such-folder/x.txt", 7), 0);
+}
+
+TEST_F(NumberFiles, DataFilesResolveCaseInsensitively) {
+  fs::create_directories(dir / "image");
+  Write("image/TitleC.bmp", "x");
+  EXPECT_EQ(elSystem::GamePath("IMAGE/TITLEC.BMP"), dir / "image" / "TitleC.bmp");
+  EXPECT_EQ(elSystem::GamePath("IMAGE\\TITLEC.BMP"), dir / "image" / "TitleC.bmp");
+  EXPECT_EQ(elSystem::GamePath("IMAGE/NONE.BMP"), dir / "IMAGE" / "NONE.BMP");
+}
+
+TEST_F(NumberFiles, DebugPrintAppendsLinesAndReportsFailure) {
+  fs::path old = fs::current_path();
+  fs::current_path(dir);
+  EXPECT_EQ(elSystem::DebugPrint("a %d", 1), 1);
+  EXPECT_EQ(elSystem::DebugPrint("b"), 1);
+  std::ifstream in(dir / "DEBUG.TXT");
+  std::string content((std::istreambuf_iterator<char>(in)), {});
+  EXPECT_EQ(content, "a 1\nb\n");
+  fs::create_directory(dir / "ro");
+  chmod((dir / "ro").c_str(), 0500);
+  fs::current_path(dir / "ro");
+  if (::geteuid() != 0) {
+    EXPECT_EQ(elSystem::DebugPrint("c"), 0);
+  }
+  fs::current_path(old);
+}
+
+// ---- boxes and shutdown ----
+
+TEST_F(SystemTest, ErrorShowsRoutineAndTextAndSetsTheFlag) {
+  EXPECT_EQ(elSystem::Error("elDraw::LoadObject", "BMPファイルを読み込めません", 5), 0);
+  ASSERT_EQ(platform::RecordedBoxes().size(), 1u);
+  EXPECT_EQ(platform::RecordedBoxes()[0].kind, platform::BoxKind::Error);
+  EXPECT_EQ(platform::RecordedBoxes()[0].text, "elDraw::LoadObject : BMPファイルを読み込めません");
+  EXPECT_EQ(elSystem::IsError(), 1);
+}
+
+TEST_F(SystemTest, QuestionAndMessageResetTheFrameTime) {
+  platform::SetHeadlessQuestionAnswer(platform::BoxAnswer::No);
+  FrameTime = 0.2f;
+  EXPECT_EQ(elSystem::Question("really %s?", "quit"), 0);
+  EXPECT_EQ(FrameTime, 0.0f);
+  platform::SetHeadlessQuestionAnswer(platform::BoxAnswer::Yes);
+  EXPECT_EQ(elSystem::Question("again"), 1);
+  EXPECT_EQ(platform::RecordedBoxes()[0].text, "really quit?\r\n");
+  EXPECT_EQ(platform::RecordedBoxes()[0].caption, "メッセージ");
+  EXPECT_EQ(elSystem::MessageBoxOpen, 0);
+}
+
+TEST_F(SystemTest, EndRunsOnceAndPostsOneClose) {
+  EXPECT_EQ(elSystem::End(), 1);
+  EXPECT_EQ(elSystem::End(), 1);
+  EXPECT_EQ(elSystem::CloseState, 2);
+  int closes = 0;
+  platform::Event e;
+  while (Window().PollEvent(e)) closes += e.type == platform::EventType::Close;
+  EXPECT_EQ(closes, 1);
+}
+
+TEST_F(SystemTest, EndFromTheCloseRequestPostsNothing) {
+  elSystem::CloseState = 1;
+  elSystem::End();
+  platform::Event e;
+  while (Window().PollEvent(e)) EXPECT_NE(e.type, platform::EventType::Close);
+}
+
+// ---- single instance ----
+
+class InstanceLockTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("tvx-lock-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    fs::permissions(dir, fs::perms::owner_all);
+    setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+  fs::path dir;
+};
+
+TEST_F(InstanceLockTest, SecondCopyIsRefusedAndAsksTheFirstToComeForward) {
+  std::atomic<int> raised{0};
+  platform::InstanceLock first;
+  ASSERT_EQ(first.Acquire("TORVANEX SF SHOOTING:ElMutex", [&] { raised++; }), 1);
+  platform::InstanceLock second;
+  EXPECT_EQ(second.Acquire("TORVANEX SF SHOOTING:ElMutex", [] {}), 0);
+  for (int i = 0; i < 200 && raised == 0; ++i) usleep(5000);
+  EXPECT_EQ(raised, 1);
+  first.Release();
+  EXPECT_EQ(second.Acquire("TORVANEX SF SHOOTING:ElMutex", [] {}), 1);
+}
+
+TEST_F(InstanceLockTest, LockFileIsPrivateAndNotFollowedThroughALink) {
+  platform::InstanceLock lock;
+  ASSERT_EQ(lock.Acquire("name", [] {}), 1);
+  struct stat st{};
+  ASSERT_EQ(stat((dir / "name.lock").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  lock.Release();
+  fs::remove(dir / "name.lock");
+  fs::create_symlink(dir / "target", dir / "name.lock");
+  EXPECT_EQ(lock.Acquire("name", [] {}), -1);
+  EXPECT_FALSE(fs::exists(dir / "target"));
+}
+
+}  // namespace
