@@ -18,8 +18,8 @@ int InitMidi() {
 }
 
 void PlayMidi(const std::string& file, int loop) {
-  // "open "<folder><file>" type sequencer alias midi": the folder ends in a separator; the
-  // name is found case-insensitively below it.
+  // The file is looked for below the game folder, each part of its name matched without
+  // regard to case.
   const std::filesystem::path path = elSystem::GamePath(file);
   if (MidiOpen == 1) StopMidi();
   Midi().Open(path);   // a missing or unplayable file leaves the music silent

@@ -2,11 +2,11 @@
 #include <cstdint>
 #include <string>
 
-// MIDI music: one Standard MIDI file at a time, played by the platform's music player under
-// the name "midi", restarted from its beginning when it ends while looping is on.
+// MIDI music: one Standard MIDI file at a time, played by the platform's music player and
+// restarted from its beginning when it ends while looping is on.
 namespace elSound {
 
-inline int32_t MidiOpen = 0;   // the music device "midi" is open
+inline int32_t MidiOpen = 0;   // 1 from PlayMidi to StopMidi (also when the open failed)
 inline int32_t MidiLoop = 1;   // restart the file when it ends
 inline int32_t MidiEnded = 0;  // set when the file ended (nothing reads it)
 
@@ -21,10 +21,10 @@ void CloseMidi();
 // Lets the current file play to its end and then close.
 void EndMidiLoop();
 
-// The answer of "status midi mode": "stopped", "playing", or "" when no file is open.
+// The music player's mode as text: "stopped", "playing", or "" when no file is open.
 std::string MidiStatus();
 // What the window procedure does with a music-end message of the given code (1: the play
-// ended by itself): while the device is open and its status begins with "st", MidiNotify.
+// ended by itself): while MidiOpen is 1 and the mode text begins with "st", MidiNotify.
 void MidiNotifyMessage(int code);
 
 }  // namespace elSound

@@ -28,6 +28,15 @@ struct Services {
 // the headless ones.
 Services& Installed();
 
+// Each backend fills every service with its own implementation: platform/sdl/services_sdl.cpp
+// (which also starts SDL itself, and StopSdl ends it once the services are gone) and
+// platform/headless/services_headless.cpp.
+void InstallSdlServices(Services& services);
+void StopSdl();
+void InstallHeadlessServices(Services& services);
+
+// The makers of each backend's services, one beside each implementation.
+
 std::unique_ptr<Window> MakeSdlWindow(SdlDisplay& display);
 std::unique_ptr<AudioDevice> MakeSdlAudioDevice();
 std::unique_ptr<MusicPlayer> MakeSdlMusicPlayer();
