@@ -35,6 +35,13 @@ void EndingScene();
 void Stage1Run();
 void Stage2Run();
 void Stage3Run();
+// Stages 4 to 8: no scene runs them in play (the main loop has no case for them); tests and
+// the stage bench run them directly.
+void Stage4Run();
+void Stage5Run();
+void Stage6Run();
+void Stage7Run();
+void Stage8Run();
 
 // The new-game reset; StageReset and BossReset are declared in world/flow.h.
 void NewGameReset();

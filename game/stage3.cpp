@@ -200,12 +200,6 @@ void Stage3EnemyShots() {
   STAGE_CALL(CarrierDEscortTrioDraw);
 }
 
-void Stage3PowerCarrier() {
-  STAGE_CALL(PowerCarrierDraw);
-  STAGE_CALL(PowerCarrierMove);
-  if (LaterPowerCarrierWindow(StageClock)) STAGE_CALL(PowerCarrierSpawn);
-}
-
 }  // namespace
 
 void Stage3Run() {
@@ -223,7 +217,7 @@ void Stage3Run() {
   Stage3SpawnWindows();
   Stage3MidBosses();
 
-  Stage3PowerCarrier();
+  PowerCarrierPass();
   STAGE_CALL(PlayerDraw);
   Stage3BossWeapons();
   Stage3EnemyShots();

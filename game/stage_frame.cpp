@@ -9,11 +9,11 @@
 #include "weapons/lockon.h"
 #include "weapons/weapons.h"
 
-void StageContinueCheck() {
+void StageContinueCheck(int32_t bombs) {
   if (GameOver == 1 && Pause == 1 && elSystem::LastKey == 89) {  // 'Y'
     Pause = 0;
     GameOver = 0;
-    BombStock = 5;
+    BombStock = bombs;
     Lives = 111;
     Score = 0;
     PlayerInvincible = 1;
@@ -29,6 +29,27 @@ bool StageEnterOrPause() {
     return false;
   }
   return true;
+}
+
+bool NarrowStageEnterOrPause(const char* midiFile, int32_t continueBombs) {
+  if (SceneChanged == 1) {
+    if (midiFile != nullptr) {
+      TraceCall("elSound::PlayMidi");
+      elSound::PlayMidi(midiFile, 1);
+    }
+    IntroFlag = 1;
+  }
+  if (Pause != 0) {
+    StageContinueCheck(continueBombs);
+    return false;
+  }
+  return true;
+}
+
+void StageClearAndClock(float rate) {
+  STAGE_CALL(elDraw::Clear);
+  StageClock += rate * FrameTime;
+  if (StageClock >= 16.0f) IntroFlag = 0;
 }
 
 void StageMusicStep(const char* midiFile) {
@@ -67,13 +88,26 @@ void StageAfterPresent(bool bombNeedsReadyA) {
   STAGE_CALL(ShotHitCheck);
 }
 
-void KindLockOnDraws() {
+void NarrowLockOnDraws() {
   STAGE_CALL(DiverLLockOnDraw, 0);
   STAGE_CALL(DiverRLockOnDraw, 0);
   STAGE_CALL(GliderLLockOnDraw, 0);
   STAGE_CALL(GliderRLockOnDraw, 0);
   STAGE_CALL(SwooperLLockOnDraw, 0);
   STAGE_CALL(SwooperRLockOnDraw, 0);
+}
+
+void NarrowLockOnMoves() {
+  STAGE_CALL(DiverLLockOnMove, 0);
+  STAGE_CALL(DiverRLockOnMove, 0);
+  STAGE_CALL(GliderLLockOnMove, 0);
+  STAGE_CALL(GliderRLockOnMove, 0);
+  STAGE_CALL(SwooperLLockOnMove, 0);
+  STAGE_CALL(SwooperRLockOnMove, 0);
+}
+
+void KindLockOnDraws() {
+  NarrowLockOnDraws();
   STAGE_CALL(Zak4ALockOnDraw, 0);
   STAGE_CALL(Zak4BLockOnDraw, 0);
   STAGE_CALL(Zak4CLockOnDraw, 0);
@@ -81,12 +115,7 @@ void KindLockOnDraws() {
 }
 
 void KindLockOnMoves() {
-  STAGE_CALL(DiverLLockOnMove, 0);
-  STAGE_CALL(DiverRLockOnMove, 0);
-  STAGE_CALL(GliderLLockOnMove, 0);
-  STAGE_CALL(GliderRLockOnMove, 0);
-  STAGE_CALL(SwooperLLockOnMove, 0);
-  STAGE_CALL(SwooperRLockOnMove, 0);
+  NarrowLockOnMoves();
   STAGE_CALL(Zak4ALockOnMove, 0);
   STAGE_CALL(Zak4BLockOnMove, 0);
   STAGE_CALL(Zak4CLockOnMove, 0);

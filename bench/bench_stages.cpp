@@ -1,0 +1,273 @@
+// The stage bench: runs any of the stages 1 to 8 headless from its entry into its boss phase
+// with the game's own pictures, a fixed seed, a fixed frame time and the main weapon held
+// while the ship sweeps up and down, and
+//  - prints, per stage, the frame time before the present (median and 99th percentile) in
+//    the stage's busiest second, measured over several identical runs, with the whole frame
+//    beside it;
+//  - writes chosen frames as BMP pictures (--shot), since no scene enters stages 4 to 8.
+// Built twice, as bench_stages600 and bench_stages480, from the two builds of the game.
+//
+//   bench_stages600 [--stages 1,4,8] [--runs 5] [--seed 1] [--shot 4:1200,5:900]
+//                   [--shots-only]
+// Pictures go to shots/stage<S>_<build>_f<frame>.bmp in the program folder.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "bosses/bosses.h"
+#include "engine/elDraw.h"
+#include "engine/elSystem.h"
+#include "engine/random.h"
+#include "game/game.h"
+#include "game/player.h"
+#include "world/screen.h"
+#include "game/stage.h"
+#include "game/trace.h"
+#include "platform/files.h"
+#include "platform/platform.h"
+#include "platform/headless/window_headless.h"
+#include "platform/window.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct StageEntry {
+  int number;
+  void (*run)();
+  float bossFrom;  // the clock at which the boss phase opens
+  float rate;      // clock units per second
+};
+
+const StageEntry Stages[] = {
+    {1, Stage1Run, 323.0f, 20.0f},  // on StageClock2, once the Carrier is down
+    {2, Stage2Run, 1450.0f, 20.0f}, {3, Stage3Run, 1313.0f, 18.0f},
+    {4, Stage4Run, 1300.0f, 16.0f}, {5, Stage5Run, 1300.0f, 14.0f},
+    {6, Stage6Run, 1250.0f, 13.0f}, {7, Stage7Run, 1260.0f, 20.0f},
+    {8, Stage8Run, 1800.0f, 20.0f},
+};
+
+constexpr int FramesPerSecond = 60;
+constexpr float FrameSeconds = 1.0f / FramesPerSecond;
+constexpr int BossSeconds = 15;        // how far into the boss phase a run goes
+constexpr int MaxFrames = 60 * 60 * 3;  // a stage that never reaches its boss stops here
+constexpr int SweepFrames = 90;        // the ship moves up, then down, this long each
+
+#if TVX_SCREEN_480
+constexpr const char* BuildName = "480";
+#else
+constexpr const char* BuildName = "600";
+#endif
+
+// The moment of this frame at which the present began (the first call of the present).
+Clock::time_point presentStart;
+void NotePresent(const char* name) {
+  if (name[0] == 'e' && std::strcmp(name, "elDraw::SetVSync") == 0) presentStart = Clock::now();
+}
+
+std::time_t FixedCalendar() { return 1700000000; }
+
+void StartGame(uint32_t seed) {
+  NewGameReset();
+  StageReset();
+  BossReset();
+  SeedRand(seed);
+  Facing = 1;
+  DifficultyLevel = 1;
+  DifficultyBoost = 0;
+  SimpleBackground = 0;
+  Pause = 0;
+  GameOver = 0;
+  elDraw::TransitionDir = 0;
+  elDraw::TransitionCounter = 0;
+}
+
+// The keys of frame f: the main weapon always, Up and Down in turn.
+void Keys(platform::HeadlessWindow& window, int f) {
+  window.SetKey('C', true);
+  const bool up = (f / SweepFrames) % 2 == 0;
+  window.SetKey(38, up);
+  window.SetKey(40, !up);
+}
+
+bool BossReached(const StageEntry& s) {
+  const float clock = s.number == 1 ? StageClock2 : StageClock;
+  return clock > s.bossFrom + s.rate * BossSeconds;
+}
+
+struct FrameTimes {
+  std::vector<double> beforePresent;  // microseconds
+  std::vector<double> whole;
+};
+
+// One run of a stage from its entry; records every frame, and writes the frames asked for.
+FrameTimes RunStage(const StageEntry& s, uint32_t seed, const std::vector<int>& shots,
+                    int frameLimit) {
+  platform::HeadlessWindow& window = *platform::GetHeadlessWindow();
+  StartGame(seed);
+  FrameTimes times;
+  CallTrace = NotePresent;
+  for (int f = 0; f < frameLimit; ++f) {
+    Keys(window, f);
+    SceneChanged = f == 0 ? 1 : 0;
+    if (Pause != 0 && GameOver == 1) elSystem::LastKey = 89;  // continue at the prompt
+    FrameTime = FrameSeconds;
+    presentStart = Clock::time_point{};
+    const Clock::time_point start = Clock::now();
+    s.run();
+    const Clock::time_point end = Clock::now();
+    elSystem::LastKey = 0;
+    if (presentStart == Clock::time_point{}) presentStart = end;  // a paused frame
+    times.beforePresent.push_back(
+        std::chrono::duration<double, std::micro>(presentStart - start).count());
+    times.whole.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+    if (std::find(shots.begin(), shots.end(), f) != shots.end()) {
+      const std::string name = "shots/stage" + std::to_string(s.number) + "_" + BuildName +
+                               "_f" + std::to_string(f) + ".bmp";
+      if (!elDraw::SaveBmp(name, elDraw::ScreenWidth, elDraw::ScreenHeight)) {
+        std::fprintf(stderr, "could not write %s\n", name.c_str());
+      }
+    }
+    if (BossReached(s)) break;
+  }
+  CallTrace = nullptr;
+  return times;
+}
+
+double Percentile(std::vector<double> v, double p) {
+  if (v.empty()) return 0.0;
+  std::sort(v.begin(), v.end());
+  const size_t i = std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size())));
+  return v[i];
+}
+
+// The second (60 frames from a multiple of 60) with the largest total time before the
+// present, each frame counted at its best over the runs, so that a run preempted by another
+// program on the machine does not choose the second.
+int BusiestSecond(const std::vector<FrameTimes>& runs) {
+  size_t frames = runs.front().beforePresent.size();
+  for (const FrameTimes& r : runs) frames = std::min(frames, r.beforePresent.size());
+  int best = 0;
+  double bestSum = -1.0;
+  for (size_t s = 0; s + FramesPerSecond <= frames; s += FramesPerSecond) {
+    double sum = 0.0;
+    for (size_t i = s; i < s + FramesPerSecond; ++i) {
+      double fastest = runs.front().beforePresent[i];
+      for (const FrameTimes& r : runs) fastest = std::min(fastest, r.beforePresent[i]);
+      sum += fastest;
+    }
+    if (sum > bestSum) {
+      bestSum = sum;
+      best = static_cast<int>(s / FramesPerSecond);
+    }
+  }
+  return best;
+}
+
+std::vector<int> ParseList(const char* text) {
+  std::vector<int> values;
+  for (const char* p = text; *p;) {
+    char* end = nullptr;
+    const long v = std::strtol(p, &end, 10);
+    if (end == p) break;
+    values.push_back(static_cast<int>(v));
+    p = *end ? end + 1 : end;
+  }
+  return values;
+}
+
+void Usage() {
+  std::fprintf(stderr,
+               "usage: bench_stages%s [--stages 1,2,...] [--runs N] [--seed N]\n"
+               "                      [--shot STAGE:FRAME,...] [--shots-only]\n",
+               BuildName);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<int> chosen = {1, 2, 3, 4, 5, 6, 7, 8};
+  int runs = 5;
+  uint32_t seed = 1;
+  bool shotsOnly = false;
+  std::map<int, std::vector<int>> shots;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--stages" && i + 1 < argc) {
+      chosen = ParseList(argv[++i]);
+    } else if (a == "--runs" && i + 1 < argc) {
+      runs = std::max(1, std::atoi(argv[++i]));
+    } else if (a == "--seed" && i + 1 < argc) {
+      seed = static_cast<uint32_t>(std::strtoul(argv[++i], nullptr, 10));
+    } else if (a == "--shot" && i + 1 < argc) {
+      const std::vector<int> pairs = ParseList(argv[++i]);  // stage, frame, stage, frame...
+      for (size_t k = 0; k + 1 < pairs.size(); k += 2) shots[pairs[k]].push_back(pairs[k + 1]);
+    } else if (a == "--shots-only") {
+      shotsOnly = true;
+    } else {
+      Usage();
+      return 2;
+    }
+  }
+
+  platform::Init(platform::Backend::Headless);
+  elSystem::FullScreen = 0;
+  elSystem::MouseClipOn = 0;
+  platform::GetWindow().Create(platform::WindowSpec{});
+  StageResetClock = FixedCalendar;
+  InitGame();
+  std::filesystem::create_directories(elSystem::GetPath(0) + "shots");
+
+  std::printf("stage bench, game%s, %d run(s) per stage, seed %u, frame time 1/60 s\n",
+              BuildName, runs, seed);
+  std::printf("stage  frames  busiest second | before the present (us) | whole frame (us)\n");
+  std::printf("                               |    median       p99     |  median      p99\n");
+  for (int number : chosen) {
+    const StageEntry* s = nullptr;
+    for (const StageEntry& e : Stages) {
+      if (e.number == number) s = &e;
+    }
+    if (s == nullptr) {
+      Usage();
+      return 2;
+    }
+    const std::vector<int>& stageShots = shots[number];
+    if (shotsOnly) {
+      const int last = stageShots.empty()
+                           ? 0
+                           : *std::max_element(stageShots.begin(), stageShots.end());
+      RunStage(*s, seed, stageShots, last + 1);
+      std::printf("stage %d: wrote %zu picture(s)\n", number, stageShots.size());
+      continue;
+    }
+    // Every run plays the same frames; the busiest second is chosen over all of them, and
+    // its frames of every run are the samples.
+    std::vector<FrameTimes> all;
+    for (int r = 0; r < runs; ++r) {
+      all.push_back(RunStage(*s, seed, r == 0 ? stageShots : std::vector<int>{}, MaxFrames));
+    }
+    const int busiest = BusiestSecond(all);
+    FrameTimes inBusiest;
+    const size_t from = static_cast<size_t>(busiest) * FramesPerSecond;
+    for (const FrameTimes& t : all) {
+      for (size_t i = from; i < from + FramesPerSecond && i < t.whole.size(); ++i) {
+        inBusiest.beforePresent.push_back(t.beforePresent[i]);
+        inBusiest.whole.push_back(t.whole[i]);
+      }
+    }
+    std::printf("%5d  %6zu  %10d     | %9.1f %9.1f     | %7.1f %8.1f\n", number,
+                all.front().whole.size(), busiest, Percentile(inBusiest.beforePresent, 0.5),
+                Percentile(inBusiest.beforePresent, 0.99), Percentile(inBusiest.whole, 0.5),
+                Percentile(inBusiest.whole, 0.99));
+  }
+  std::printf("target: before present <= 500 us per frame\n");
+  platform::Shutdown();
+  return 0;
+}
