@@ -1,5 +1,5 @@
 // The lock-on weapon in the 800x480 build: the same lock-on field and flights, the lightning
-// in the build's own play area (the whole 480-line screen), and stage 1's armed frames.
+// in the build's own play area (the whole 480-line screen), and the armed stage frames.
 #include "support/lockon_stage.h"
 
 namespace {
@@ -43,5 +43,9 @@ TEST_F(LockOnStageTest, ArmedWeaponShowsLightningAndDestroysTheLockedEnemies480)
 }
 
 TEST_F(LockOnStageTest, ArmedWeaponWearsDownTheBoss480) { ArmedStageFrameWearsDownTheBoss(); }
+
+TEST_F(LockOnStageTest, ArmedWeaponZigZagsToADiverAndDestroysIt480) {
+  ArmedNarrowStageFrameZigZagsAndKills();
+}
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Stage 1's own frames with the lock-on weapon armed by the test.
+// Stage frames with the lock-on weapon armed by the test.
 #include "support/lockon_stage.h"
 
 namespace {
@@ -8,6 +8,10 @@ TEST_F(LockOnStageTest, ArmedWeaponShowsLightningAndDestroysTheLockedEnemies) {
 }
 
 TEST_F(LockOnStageTest, ArmedWeaponWearsDownTheBoss) { ArmedStageFrameWearsDownTheBoss(); }
+
+TEST_F(LockOnStageTest, ArmedWeaponZigZagsToADiverAndDestroysIt) {
+  ArmedNarrowStageFrameZigZagsAndKills();
+}
 
 // In game600 the lock-on field reaches above the play area (y 0 to 60 is the HUD's band):
 // the lightning stops at the play area's top row.

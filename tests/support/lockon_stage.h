@@ -1,8 +1,8 @@
 #pragma once
-// Stage 1's frame with the lock-on weapon armed by the test (nothing in the game arms it):
-// the sight locks a Zak2A and a Zak3A, or the stage's boss, the bolts are launched, and the
-// stage's own frames draw the lightning, fly the bolts and destroy the enemies or wear down
-// the boss. Shared by the tests of both builds.
+// Stage frames with the lock-on weapon armed by the test (nothing in the game arms it): the
+// sight locks a Zak2A and a Zak3A or the boss of stage 1, or a DiverL of stage 4, the bolts
+// are launched, and the stage's own frames draw the lightning, fly the bolts and destroy the
+// enemies or wear down the boss. Shared by the tests of both builds.
 #include <gtest/gtest.h>
 
 #include "enemies/enemies.h"
@@ -107,5 +107,43 @@ protected:
       EXPECT_EQ(Boss1MarkersA[i].locked, 0);
       EXPECT_EQ(Boss1MarkersB[i].locked, 0);
     }
+  }
+
+  // Stage 4's frames with a DiverL locked: the kind's draw carries the marker onto the diver
+  // (top-left + (10, 10)), and the three-bolt lightning leaves the ship level for its first
+  // and widest stroke, then zig-zags out to the marker's sight; the bolt destroys the diver.
+  void ArmedNarrowStageFrameZigZagsAndKills() {
+    EnemyRecord44& diver = DiverLTable[0];
+    diver = EnemyRecord44{};
+    diver.x = 300.0f;
+    diver.y = 200.0f;
+    diver.active = 1;
+    LockOnSightDraw();
+    LockOnAcquire();
+    ASSERT_EQ(DiverLMarkers[0].locked, 1);
+    Frame(Stage4Run);  // the diver's draw puts the marker on it
+    const LockMarker& m = DiverLMarkers[0];
+    EXPECT_EQ(m.x, static_cast<int32_t>(diver.x) + 10);
+    EXPECT_EQ(m.y, static_cast<int32_t>(diver.y) + 10);
+    DiverLLockOnLaunch(0);
+    ASSERT_EQ(DiverLLockOnTable[0].active, 1);
+    const int lx = static_cast<int>(DiverLLockOnTable[0].launchDx);
+    ASSERT_GT(lx, 45);  // long enough for a first stroke to see
+
+    Frame(Stage4Run);
+    const int x0 = static_cast<int>(PlayerX) + 27, y0 = static_cast<int>(PlayerY) + 40;
+    const int firstStroke = 2 * lx / 9 + 3 * lx / 9;
+    EXPECT_TRUE(LightningNear(x0 + firstStroke / 2, y0, 1));
+    EXPECT_TRUE(LightningNear(EndX(m), EndY(m), 2));
+
+    int frames = 1;
+    while (diver.exploding == 0 && frames < 120) {
+      Frame(Stage4Run);
+      ++frames;
+    }
+    EXPECT_LT(frames, 60);
+    EXPECT_EQ(diver.exploding, 1);
+    EXPECT_EQ(Score, 300);
+    EXPECT_EQ(DiverLLockOnTable[0].active, 0);
   }
 };
