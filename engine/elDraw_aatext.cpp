@@ -7,38 +7,22 @@
 #include <string_view>
 
 #include "engine/elDraw.h"
+#include "engine/elDraw_text_internal.h"
 #include "engine/elSystem.h"
 
 namespace elDraw {
 
+using textwork::CloseFont;
+using textwork::IsLineStartForbidden;
+using textwork::LiftOffBlack;
+using textwork::OpenFontOn;
+
 namespace {
 
-platform::FontDesc BigDesc() {
-  platform::FontDesc d;
-  d.face = FontSpec->face;
-  d.height = FontSpec->height;
-  d.angle = FontSpec->escapement;
-  d.weight = FontSpec->weight;
-  d.italic = FontSpec->italic != 0;
-  d.underline = FontSpec->underline != 0;
-  return d;
-}
-
-// Makes the font and opens it on the double-size work surface, background transparent.
+// Opens the font on the double-size work surface, background transparent.
 void OpenBig() {
-  TextFont = platform::MakeFont(BigDesc());
-  TextDC.emplace(ObjectSurface(FontBufferSlot));
-  SavedFont = TextDC->SetFont(TextFont);
+  OpenFontOn(ObjectSurface(FontBufferSlot));
   TextDC->SetBackTransparent(true);
-}
-
-void CloseBig() {
-  if (TextDC) {
-    TextDC->SetFont(SavedFont);
-    TextDC.reset();
-  }
-  SavedFont.reset();
-  TextFont.reset();
 }
 
 void FillBigSpec(int height) {
@@ -52,18 +36,6 @@ void FillBigSpec(int height) {
   s.underline = 0;
 }
 
-// Pure black is the key of the work surfaces: near-black colours are lifted off it.
-uint32_t Lift(uint32_t color) {
-  const uint32_t r = color & 0xFF, g = (color >> 8) & 0xFF, b = (color >> 16) & 0xFF;
-  return (r < 16 && g < 16 && b < 16) ? 0x101010u : color;
-}
-
-bool LineStartForbiddenChar(std::string_view ch) {
-  for (const char* f : LineStartForbidden)
-    if (ch == f) return true;
-  return false;
-}
-
 int Even(int v) { return v + (v & 1); }
 
 }  // namespace
@@ -74,7 +46,7 @@ void SetBigFont(int kind, int height) {
   if (kind == 1) FontSpec->face = platform::GothicFace;
   FillBigSpec(height);
   FontSpec->charSet = 128;
-  CloseBig();
+  CloseFont();
   OpenBig();
 }
 
@@ -89,25 +61,25 @@ void SetBigFontByName(const std::string& face, int height) {
       break;
     }
   }
-  CloseBig();
+  CloseFont();
   OpenBig();
 }
 
-void EndBigFont() { CloseBig(); }
+void EndBigFont() { CloseFont(); }
 
 void BigTextBox(int x, int y, int right, int bottom, const std::string& text, uint16_t flags) {
   if (!FontSpec) return;
   // Both text surfaces cleared, the font opened on the double-size one.
   ClearObject(FontSlot);
-  CloseBig();
+  CloseFont();
   ClearObject(FontBufferSlot);
   OpenBig();
   // The pen at the box's corner, an empty segment; ink and shadow kept off pure black, the
   // colour key of the copy.
   int curX = x, curY = y, lineW = 0;
   int lineH = (flags & TextSpacingMask) + FontHeight;
-  TextColorValue = Lift(TextColorValue);
-  TextBackColor = Lift(TextBackColor);
+  TextColorValue = LiftOffBlack(TextColorValue);
+  TextBackColor = LiftOffBlack(TextBackColor);
   const uint16_t ink = ColorToPixel(TextColorValue), shade = ColorToPixel(TextBackColor);
   const int sideX = (flags & TextBoldSide) ? 1 : 0, downY = (flags & TextBoldDown) ? 1 : 0;
   // Box 0 grows to hold everything drawn; the characters' boxes follow from 1 on.
@@ -116,7 +88,7 @@ void BigTextBox(int x, int y, int right, int bottom, const std::string& text, ui
   // Flushing a segment: drawn at double size from the left of FontBufferSlot, it is halved
   // into FontSlot at the pen (cut at the box's bottom).
   const auto halve = [&] {
-    CloseBig();
+    CloseFont();
     int h2 = lineH;
     if (curY + lineH / 2 > bottom) h2 -= 2 * (curY + lineH / 2 - bottom);
     CharBoxes[0].right = std::max(CharBoxes[0].right, curX + lineW / 2);
@@ -175,7 +147,7 @@ void BigTextBox(int x, int y, int right, int bottom, const std::string& text, ui
     // (it is already at the line's start, or the segment only ran out of work surface)
     // could never fit: it stays, overhanging, like a character that may not begin a line.
     const bool alone = lineW == w && (curX == x || curX + w / 2 < right);
-    const bool stays = newline || (pastRight && LineStartForbiddenChar(ch)) || alone;
+    const bool stays = newline || (pastRight && IsLineStartForbidden(ch)) || alone;
     if (!stays) lineW -= w;
     halve();
     ClearObject(FontBufferSlot);

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engine/elDraw_screen.h"
+#include "engine/elDraw_text_internal.h"
 #include "engine/elSystem.h"
 
 namespace elDraw {
@@ -36,7 +37,14 @@ void FillSpec(int height, int angle, int weight, int italic, int underline) {
   s.underline = uint8_t(underline);
 }
 
-// Makes TextFont from FontSpec and opens it on the surface as TextDC.
+void CopyFromFontSurface(const CharBox& b) {
+  Put(b.left, b.top, FontSlot, b.left, b.top, b.right, b.bottom);
+}
+
+}  // namespace
+
+namespace textwork {
+
 void OpenFontOn(platform::Surface* surface) {
   TextFont = platform::MakeFont(DescFromSpec());
   TextDC.emplace(surface);
@@ -52,9 +60,7 @@ void CloseFont() {
   TextFont.reset();
 }
 
-// A colour with each of red, green and blue below 16 becomes 0x101010: pure black is the
-// colour key of the text work surface.
-uint32_t Lift(uint32_t color) {
+uint32_t LiftOffBlack(uint32_t color) {
   const uint32_t r = color & 0xFF, g = (color >> 8) & 0xFF, b = (color >> 16) & 0xFF;
   return (r < 16 && g < 16 && b < 16) ? 0x101010u : color;
 }
@@ -65,11 +71,12 @@ bool IsLineStartForbidden(std::string_view ch) {
   return false;
 }
 
-void CopyFromFontSurface(const CharBox& b) {
-  Put(b.left, b.top, FontSlot, b.left, b.top, b.right, b.bottom);
-}
+}  // namespace textwork
 
-}  // namespace
+using textwork::CloseFont;
+using textwork::IsLineStartForbidden;
+using textwork::LiftOffBlack;
+using textwork::OpenFontOn;
 
 int InitFont() {
   FontSpec.emplace();
@@ -163,8 +170,8 @@ void TextBox(int x, int y, int right, int bottom, const std::string& text, uint1
   int curX = x, curY = y;
   int lineHeight = (flags & TextSpacingMask) + FontHeight;
   // Colour 0 is transparent in the copy, so ink and shadow are kept off pure black.
-  TextColorValue = Lift(TextColorValue);
-  TextBackColor = Lift(TextBackColor);
+  TextColorValue = LiftOffBlack(TextColorValue);
+  TextBackColor = LiftOffBlack(TextBackColor);
   const uint16_t ink = ColorToPixel(TextColorValue), shade = ColorToPixel(TextBackColor);
   // Box 0 grows to hold everything drawn; the characters' boxes follow from 1 on.
   CharBoxes[0] = {x, y, x, y};

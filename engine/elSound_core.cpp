@@ -281,9 +281,13 @@ int LoadObject(const std::string& name, int mixes) {
     return -1;
   }
   if (!BuildMixes(kTitle, mixes, format, samples, sampleSize)) return -1;
+  return FinishLoad(name, 0);
+}
+
+int FinishLoad(const std::string& name, int fromPack) {
   SoundObject& o = SoundObjects[SoundIndex];
   o.loaded = 1;
-  o.fromPack = 0;
+  o.fromPack = fromPack;
   o.stream.dataLength = 0;
   if (!SoundReloading) o.name = name;
   return SoundIndex;

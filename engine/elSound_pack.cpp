@@ -142,12 +142,7 @@ int LoadPack(const std::string& name, int mixes) {
     return -1;
   }
   if (!BuildMixes(kTitle, mixes, format, samples, d)) return -1;
-  SoundObject& o = SoundObjects[SoundIndex];
-  o.loaded = 1;
-  o.fromPack = 1;
-  o.stream.dataLength = 0;
-  if (!SoundReloading) o.name = name;
-  return SoundIndex;
+  return FinishLoad(name, 1);
 }
 
 int LoadStream(const std::string& name, int loopOffset) {

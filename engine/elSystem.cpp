@@ -199,29 +199,35 @@ int DebugPrint(const char* format, ...) {
   return ok ? 1 : 0;
 }
 
+namespace {
+
+// The formatted text in a box titled "メッセージ", the cursor shown and MessageBoxOpen set
+// while it is up; the frame clock starts afresh after it, so that the wait does not count.
+platform::BoxAnswer ShowFormattedBox(platform::BoxKind kind, const char* format, va_list args) {
+  const std::string text = FormatV(format, args) + "\r\n";
+  ShowCursorForBox();
+  MessageBoxOpen = 1;
+  const platform::BoxAnswer answer = platform::ShowMessageBox(kind, "メッセージ", text);
+  MessageBoxOpen = 0;
+  ResetFrameTime();
+  return answer;
+}
+
+}  // namespace
+
 void Message(const char* format, ...) {
   va_list args;
   va_start(args, format);
-  std::string text = FormatV(format, args) + "\r\n";
+  ShowFormattedBox(platform::BoxKind::Warning, format, args);
   va_end(args);
-  ShowCursorForBox();
-  MessageBoxOpen = 1;
-  platform::ShowMessageBox(platform::BoxKind::Warning, "メッセージ", text);
-  MessageBoxOpen = 0;
-  ResetFrameTime();
 }
 
 int Question(const char* format, ...) {
   va_list args;
   va_start(args, format);
-  std::string text = FormatV(format, args) + "\r\n";
+  const platform::BoxAnswer answer = ShowFormattedBox(platform::BoxKind::Question, format, args);
   va_end(args);
-  ShowCursorForBox();
-  MessageBoxOpen = 1;
-  platform::BoxAnswer a = platform::ShowMessageBox(platform::BoxKind::Question, "メッセージ", text);
-  MessageBoxOpen = 0;
-  ResetFrameTime();
-  return a == platform::BoxAnswer::Yes ? 1 : 0;
+  return answer == platform::BoxAnswer::Yes ? 1 : 0;
 }
 
 int Error(const std::string& title, const std::string& text, int) {
