@@ -2,8 +2,8 @@
 // with the game's own pictures, a fixed seed, a fixed frame time and the main weapon held
 // while the ship sweeps up and down, and
 //  - prints, per stage, the frame time before the present (median and 99th percentile) in
-//    the stage's busiest second, measured over several identical runs, with the whole frame
-//    beside it;
+//    the stage's busiest second, each frame at its best over several identical runs, with
+//    the whole frame beside it;
 //  - writes chosen frames as BMP pictures (--shot), since no scene enters stages 4 to 8.
 // Built twice, as bench_stages600 and bench_stages480, from the two builds of the game.
 //
@@ -247,8 +247,9 @@ int main(int argc, char** argv) {
       std::printf("stage %d: wrote %zu picture(s)\n", number, stageShots.size());
       continue;
     }
-    // Every run plays the same frames; the busiest second is chosen over all of them, and
-    // its frames of every run are the samples.
+    // Every run plays the same frames; the busiest second is chosen over all of them. Each
+    // of its frames counts at its best over the runs: the machine is shared, and a frame
+    // preempted in one run (a time slice is about 4 ms) says nothing of the frame's cost.
     std::vector<FrameTimes> all;
     for (int r = 0; r < runs; ++r) {
       all.push_back(RunStage(*s, seed, r == 0 ? stageShots : std::vector<int>{}, MaxFrames));
@@ -256,11 +257,16 @@ int main(int argc, char** argv) {
     const int busiest = BusiestSecond(all);
     FrameTimes inBusiest;
     const size_t from = static_cast<size_t>(busiest) * FramesPerSecond;
-    for (const FrameTimes& t : all) {
-      for (size_t i = from; i < from + FramesPerSecond && i < t.whole.size(); ++i) {
-        inBusiest.beforePresent.push_back(t.beforePresent[i]);
-        inBusiest.whole.push_back(t.whole[i]);
+    for (size_t i = from; i < from + FramesPerSecond; ++i) {
+      double before = -1.0, whole = -1.0;
+      for (const FrameTimes& t : all) {
+        if (i >= t.whole.size()) continue;
+        if (before < 0.0 || t.beforePresent[i] < before) before = t.beforePresent[i];
+        if (whole < 0.0 || t.whole[i] < whole) whole = t.whole[i];
       }
+      if (before < 0.0) continue;
+      inBusiest.beforePresent.push_back(before);
+      inBusiest.whole.push_back(whole);
     }
     std::printf("%5d  %6zu  %10d     | %9.1f %9.1f     | %7.1f %8.1f\n", number,
                 all.front().whole.size(), busiest, Percentile(inBusiest.beforePresent, 0.5),
