@@ -42,6 +42,9 @@ void Stage5Run();
 void Stage6Run();
 void Stage7Run();
 void Stage8Run();
+// What the main loop runs for a scene number it has no case for. Nothing in play sets it (such
+// a scene runs nothing); the whole-game replays of stages 4 to 8 set it to the stage's script.
+inline void (*UnlistedScene)() = nullptr;
 
 // The new-game reset; StageReset and BossReset are declared in world/flow.h.
 void NewGameReset();

@@ -55,7 +55,7 @@ void RunPass() {
       case 4: scene = Stage3Run; break;
       case 10: scene = EndingScene; break;
       case 11: scene = CourseSelectScene; break;
-      default: break;
+      default: scene = UnlistedScene; break;
     }
     // The gate is asked also for scenes without a handler, so that such passes sleep
     // between frames instead of spinning.

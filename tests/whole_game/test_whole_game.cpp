@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "game/game.h"
+
 namespace {
 
 TEST(WholeGame, TitleThroughStages1To3ToTheEndingAndBack) { replay::Check("stages"); }
@@ -21,5 +25,35 @@ TEST(WholeGame, Stage3EnteredDirectlyThroughItsBoss) {
   run.enter = [] { replay::EnterScene(4); };
   replay::Check(run);
 }
+
+// Stages 4 to 8, which the main loop has no scene for: the test gives the main loop the
+// stage's script for its scene number (stage N is scene N + 1, as the bosses' defeats count)
+// and plays from the entry until ten seconds into the boss phase.
+struct UnlistedStage {
+  int stage;
+  void (*run)();
+};
+
+class WholeGameStage : public testing::TestWithParam<UnlistedStage> {};
+
+TEST_P(WholeGameStage, EnteredDirectlyIntoItsBossPhase) {
+  static UnlistedStage stage;
+  stage = GetParam();
+  replay::Run run;
+  run.script = "stage" + std::to_string(stage.stage);
+  run.enter = [] {
+    UnlistedScene = stage.run;
+    replay::EnterScene(stage.stage + 1);
+  };
+  replay::Check(run);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages4To8, WholeGameStage,
+                         testing::Values(UnlistedStage{4, Stage4Run}, UnlistedStage{5, Stage5Run},
+                                         UnlistedStage{6, Stage6Run}, UnlistedStage{7, Stage7Run},
+                                         UnlistedStage{8, Stage8Run}),
+                         [](const testing::TestParamInfo<UnlistedStage>& info) {
+                           return "Stage" + std::to_string(info.param.stage);
+                         });
 
 }  // namespace
