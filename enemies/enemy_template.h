@@ -166,12 +166,7 @@ void KindDraw(Rec (&table)[N], const KindLook<Rec>& look, LockMarker* markers = 
         e.vx = 0.0f;
         e.vy = 0.0f;
       }
-      f += 1;
-      if (f > look.frames - 1) {
-        f = 0;
-        e.cycles += 1;
-      }
-      if (e.cycles > look.cycles - 1) {
+      if (ExplosionStep(f, e.cycles, look.frames, look.cycles)) {
         Park(e);
         e.noHit = 0;
         e.exploding = 0;

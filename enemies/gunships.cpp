@@ -86,12 +86,7 @@ void GunshipDraw(const GunshipKind& k) {
     const int32_t picture = b.low ? *k.lowBursts : Zbak3bPicture;
     elDraw::Put(x + b.dx, y + b.dy, picture, left, 0, left + 80, 80);
   }
-  e.spare += 1;
-  if (e.spare > 7) {
-    e.spare = 0;
-    e.cycles += 1;
-  }
-  if (e.cycles > 3) {
+  if (ExplosionStep(e.spare, e.cycles)) {
     Park(e);
     e.noHit = 0;
     e.exploding = 0;

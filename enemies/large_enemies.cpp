@@ -16,12 +16,7 @@ bool DrawExplosion(LargeEnemyState& e, std::span<const ExplosionSprite> sprites)
     elDraw::Put(x + s.dx + s.ax * f, y + s.dy + s.ay * f, *s.picture, s.cell * f, 0,
                 s.cell * f + s.cell, s.cell);
   }
-  e.frame += 1;
-  if (e.frame > 7) {
-    e.frame = 0;
-    e.cycles += 1;
-  }
-  return e.cycles > 3;
+  return ExplosionStep(e.frame, e.cycles);
 }
 
 void Enter(LargeEnemyState& e, float speedX) {

@@ -7,6 +7,18 @@
 // x -500, y 500.
 #include <cstdint>
 
+// One frame of a death's explosion: the cell counter steps through `cells` cells and counts a
+// round each time it wraps to the first. True once `rounds` rounds have ended; the caller
+// then frees the record and clears both counters.
+inline bool ExplosionStep(int32_t& cell, int32_t& roundsDone, int cells = 8, int rounds = 4) {
+  cell += 1;
+  if (cell > cells - 1) {
+    cell = 0;
+    roundsDone += 1;
+  }
+  return roundsDone > rounds - 1;
+}
+
 // One slot of a small kind (and the single record of a gunship).
 struct EnemyRecord {
   int32_t cycles;  // explosion cycles completed in the current death

@@ -74,12 +74,7 @@ bool DeathStep(Record& slot, bool stopWreck) {
     slot.vx = 0.0f;
     slot.vy = 0.0f;
   }
-  slot.frame += 1;
-  if (slot.frame > 7) {
-    slot.frame = 0;
-    slot.cycles += 1;
-  }
-  if (slot.cycles > 3) {
+  if (ExplosionStep(slot.frame, slot.cycles)) {
     Park(slot);
     slot.exploding = 0;
     slot.frame = 0;
