@@ -185,9 +185,8 @@ int LoadPack(const std::string& name, int memoryKind) {
 int SwapPack(const std::string& name, int slot, int /*memoryKind*/) {
   static const char* const Title = "elDraw::SwapPack";
   const std::string upperName = Upper(name);
-  // Only picture slots: the engine's own surfaces 0 to 3 are not to be replaced.
-  if (slot < FirstPictureSlot || slot >= ObjectCount)
-    return elSystem::Error(Title, "BMPファイルを読み込めません", 0);
+  // Any slot of the table, the engine's own 0 to 3 included.
+  if (slot < 0 || slot >= ObjectCount) return elSystem::Error(Title, "BMPファイルを読み込めません", 0);
   PackEntry entry;
   bool ok = false;
   File f = OpenAndFind(Title, upperName, entry, ok);

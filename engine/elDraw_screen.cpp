@@ -13,6 +13,15 @@ constexpr int MaxSurfaceSide = 16384;
 
 const char* const EngineSlotNames[4] = {"内部用１", "内部用２", "内部用３", "内部用４"};
 
+// The one display device of this platform: the window's display, presenting surfaces kept in
+// memory through an accelerated renderer where there is one; it stretches and takes
+// textures.
+const DisplayDeviceInfo Devices[] = {
+    {"display", true, Device3D | DeviceStretch, DeviceTextureSurfaces},
+};
+// What our own drawing code does without a device: stretching blits.
+constexpr int32_t EmulationCaps = DeviceStretch;
+
 void ClearSlot(DrawObject& slot) {
   slot.surface.reset();
   slot.name.clear();
@@ -93,9 +102,15 @@ int Screen(int width, int height, int mode) {
   ScreenWidth = width;
   ScreenHeight = height;
   SetArea(0, 0, width, height);
-  // Our display device is always there, and it can do what the device search looks for.
-  DisplayDevice = 1;
-  DeviceEnumerated = 1;
+  // The display devices in the order they are offered: the first with 3D and textures is
+  // kept; without one, the window's display drawn by our own code.
+  for (const DisplayDeviceInfo& device : Devices) {
+    if (EnumDevice(device) == 0) break;
+  }
+  if (!DisplayDevice) {
+    DisplayDevice = 1;
+    DeviceCaps = EmulationCaps;
+  }
   // Every surface lives in memory and the window is ours alone: the mode asks for nothing.
   (void)mode;
   // No real mode switch: full screen scales the picture onto the desktop.
@@ -117,7 +132,7 @@ int Screen(int width, int height, int mode) {
     slot.width = static_cast<uint16_t>(width);
     slot.height = static_cast<uint16_t>(height);
   }
-  HardwareStretch = 1;
+  HardwareStretch = ((DeviceEnumerated ? DeviceCaps : EmulationCaps) & DeviceStretch) ? 1 : 0;
   // The pixel layout and the tables built on it.
   if (ScreenFormat555) SetPixelFormat(0x7C00, 0x03E0, 0x001F);
   else SetPixelFormat(0xF800, 0x07E0, 0x001F);
@@ -150,6 +165,17 @@ void SetColorBits(int depth, int firstFallback, int secondFallback) {
   FallbackDepths[1] = secondFallback;
 }
 
+int EnumDevice(const DisplayDeviceInfo& device) {
+  DeviceEnumerated = 0;
+  if (!device.opens) return 1;
+  if ((device.caps & Device3D) == 0 || (device.surfaceCaps & DeviceTextureSurfaces) == 0)
+    return 1;
+  DisplayDevice = 1;
+  DeviceEnumerated = 1;
+  DeviceCaps = device.caps;
+  return 0;
+}
+
 std::unique_ptr<platform::Surface> LoadBitmap(const std::string& path, int& width, int& height,
                                               int /*memoryKind*/) {
   std::optional<platform::Image> image = platform::LoadBmpFile(path);
@@ -158,12 +184,32 @@ std::unique_ptr<platform::Surface> LoadBitmap(const std::string& path, int& widt
   if (!surface) return nullptr;
   width = image->width;
   height = image->height;
-  const uint32_t* src = image->pixels.data();
-  for (int y = 0; y < image->height; ++y) {
-    uint16_t* row = surface->Row(y);
-    for (int x = 0; x < image->width; ++x) row[x] = RgbToPixel(*src++);
-  }
+  CopyBitmap(surface.get(), &*image, 0, 0, 0, 0);
   return surface;
+}
+
+platform::BlitResult CopyBitmap(platform::Surface* surface, const platform::Image* bitmap, int x,
+                                int y, int width, int height) {
+  if (surface == nullptr || bitmap == nullptr) return platform::BlitResult::Invalid;
+  if (surface->lost) surface->Restore();
+  if (width == 0) width = bitmap->width;
+  if (height == 0) height = bitmap->height;
+  if (width < 0 || height < 0) return platform::BlitResult::Invalid;
+  platform::LockedPixels px;
+  if (!platform::Lock(*surface, px)) return platform::BlitResult::Lost;
+  const bool same = width == px.width && height == px.height;
+  for (int dy = 0; dy < px.height; ++dy) {
+    const int64_t sy = y + (same ? dy : int64_t(dy) * height / px.height);
+    uint16_t* row = px.pixels + static_cast<size_t>(dy) * px.pitch;
+    for (int dx = 0; dx < px.width; ++dx) {
+      const int64_t sx = x + (same ? dx : int64_t(dx) * width / px.width);
+      const bool inside = sx >= 0 && sy >= 0 && sx < bitmap->width && sy < bitmap->height;
+      row[dx] = inside ? RgbToPixel(bitmap->pixels[static_cast<size_t>(sy) * bitmap->width + sx])
+                       : 0;
+    }
+  }
+  platform::Unlock(*surface);
+  return platform::BlitResult::Ok;
 }
 
 int32_t ColorMatch(platform::Surface* surface, int32_t color) {
@@ -225,9 +271,9 @@ int SwapObject(const std::string& name, int slot, int memoryKind) {
   static const char* const Title = "elDraw::SwapObject";
   if (NameLength(name) > MaxNameLength)
     return elSystem::Error(Title, "ファイル名またはリソース名が長すぎます", 0);
-  // Only picture slots: the engine's own surfaces 0 to 3 are not to be replaced.
-  if (slot < FirstPictureSlot || slot >= ObjectCount)
-    return elSystem::Error(Title, "BMPファイルを読み込めません", 0);
+  // Any slot of the table, the engine's own 0 to 3 included; the code that uses those keeps
+  // to the size of what it finds there.
+  if (slot < 0 || slot >= ObjectCount) return elSystem::Error(Title, "BMPファイルを読み込めません", 0);
   DrawObject& object = ObjectTable[slot];
   object.surface.reset();
   object.name = name;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/bitmap.h"
 #include "platform/surface.h"
 
 // Screen, object table, pixel format and colour tables, clear, fills, blits, present and
@@ -93,6 +94,32 @@ void CopyObjectKey(int destinationSlot, int sourceSlot);
 // Reads a BMP file into a new surface in the screen format; nullptr when it cannot.
 std::unique_ptr<platform::Surface> LoadBitmap(const std::string& path, int& width, int& height,
                                               int memoryKind);
+// Copies the rectangle x, y, width, height of a decoded bitmap onto the whole surface,
+// stretched to it (each surface pixel takes the nearest bitmap pixel), each colour truncated
+// to the screen format as GDI does; a width or height of 0 means the bitmap's own, and a
+// part of the rectangle outside the bitmap reads black. A lost surface is restored first.
+// Invalid without a surface or a bitmap, or for a negative width or height.
+platform::BlitResult CopyBitmap(platform::Surface* surface, const platform::Image* bitmap, int x,
+                                int y, int width, int height);
+// The display devices, as the enumeration in Screen offers them to EnumDevice. Ours is one:
+// the game window's display, drawing from surfaces in memory, which has what the
+// enumeration looks for.
+constexpr int32_t Device3D = 0x1;               // driver capability: 3D
+constexpr int32_t DeviceStretch = 0x200;        // driver capability: stretching blits
+constexpr int32_t DeviceTextureSurfaces = 0x1000;  // surface capability: textures
+struct DisplayDeviceInfo {
+  const char* name;
+  bool opens;            // whether the device can be opened
+  int32_t caps;          // driver capability bits
+  int32_t surfaceCaps;   // surface capability bits
+};
+// The enumeration callback: keeps the first device that opens with 3D and texture surfaces
+// (DisplayDevice 1, DeviceEnumerated 1, its capabilities in DeviceCaps) and returns 0 to
+// stop the enumeration; otherwise returns 1 to go on to the next device.
+int EnumDevice(const DisplayDeviceInfo& device);
+// The capabilities of the device kept by the enumeration, or of the default device.
+inline int32_t DeviceCaps = 0;
+
 // The pixel value the colour becomes on this surface (-1: its top-left pixel), or -1.
 int32_t ColorMatch(platform::Surface* surface, int32_t color);
 void SetSurfaceKey(platform::Surface* surface, int32_t color);

@@ -167,12 +167,14 @@ int LoadStream(const std::string& name, int loopOffset) {
     format.resize(fs);
     ok = std::fread(format.data(), 1, fs, f.get()) == fs;
   }
-  // A rate of 0 bytes per second or a loop point outside the data cannot be streamed.
-  if (ok) ok = AvgBytesOf(format) != 0 && loopOffset >= 0 && uint32_t(loopOffset) < d;
+  // A rate of 0 bytes per second has no length in seconds.
+  if (ok) ok = AvgBytesOf(format) != 0;
   if (ok && d / AvgBytesOf(format) < 5) {
     f.reset();
     return LoadPack(name, 1);  // a short sound becomes a plain pack sound with one mix
   }
+  // A stream whose loop point lies outside its data would read past the record.
+  if (ok) ok = loopOffset >= 0 && uint32_t(loopOffset) < d;
   uint32_t avg = ok ? AvgBytesOf(format) : 0;
   if (ok) ok = avg <= UINT32_MAX / 4 && 4ull * avg <= (1ull << 30);
   std::vector<uint8_t> half;
@@ -266,14 +268,7 @@ int Streaming() {
     StreamRecord& s = o->stream;
     platform::SoundBuffer& b = *o->buffers[0];
     uint32_t cur = b.Position();
-    bool fill;
-    if (s.wrapMark == -1)
-      fill = !(s.lastCursor <= cur && cur < s.fillStart);
-    else if (s.fillStart < uint32_t(s.wrapMark))
-      fill = s.fillStart <= cur && cur < uint32_t(s.wrapMark);
-    else
-      fill = cur >= s.fillStart;
-    if (!fill) continue;
+    if (!StreamFillDue(s, cur)) continue;
     s.lastCursor = cur;
     if (s.endState > 0) {
       s.endState--;
@@ -291,29 +286,46 @@ int Streaming() {
       elSystem::Error(kTitle, "ストリーミング再生できません", 0);
       return 0;
     }
-    uint32_t n = s.halfSize;
-    uint32_t left = s.dataLength > s.readCount ? s.dataLength - s.readCount : 0;
-    if (n > left)
-      n = left;
-    else if (left - n < n)
-      n = left / 2;
+    const uint32_t n = StreamReadSize(s);
     std::vector<uint8_t> data(n, 0);
     if (n > 0) std::fread(data.data(), 1, n, f.get());
     s.readOffset = int32_t(std::ftell(f.get()));
     f.reset();
-    s.readCount += n;
-    if (s.readCount >= s.dataLength) {
-      s.readOffset = s.loopPoint;
-      s.readCount = uint32_t(s.loopPoint - s.dataStart);
-      if (o->looping == 0) s.endState = 2;
-    }
+    StreamAfterRead(s, n, o->looping);
     WriteRing(b, s.writePos, s.endState == 1 ? nullptr : data.data(), n);
-    s.wrapMark = s.writePos < s.fillStart ? int32_t(cur) : -1;
-    s.fillStart = s.writePos >= s.ringSize ? s.writePos - s.ringSize : s.writePos;
-    s.writePos += n;
-    if (s.writePos >= s.ringSize) s.writePos -= s.ringSize;
+    StreamAdvance(s, cur, n);
   }
   return 1;
+}
+
+bool StreamFillDue(const StreamRecord& s, uint32_t cur) {
+  if (s.wrapMark == -1) return !(s.lastCursor <= cur && cur < s.fillStart);
+  if (s.fillStart < uint32_t(s.wrapMark)) return s.fillStart <= cur && cur < uint32_t(s.wrapMark);
+  return cur >= s.fillStart;
+}
+
+uint32_t StreamReadSize(const StreamRecord& s) {
+  const uint32_t left = s.dataLength > s.readCount ? s.dataLength - s.readCount : 0;
+  const uint32_t n = s.halfSize;
+  if (n > left) return left;
+  if (left - n < n) return left / 2;
+  return n;
+}
+
+void StreamAfterRead(StreamRecord& s, uint32_t n, int looping) {
+  s.readCount += n;
+  if (s.readCount >= s.dataLength) {
+    s.readOffset = s.loopPoint;
+    s.readCount = uint32_t(s.loopPoint - s.dataStart);
+    if (looping == 0) s.endState = 2;
+  }
+}
+
+void StreamAdvance(StreamRecord& s, uint32_t cur, uint32_t n) {
+  s.wrapMark = s.writePos < s.fillStart ? int32_t(cur) : -1;
+  s.fillStart = s.writePos >= s.ringSize ? s.writePos - s.ringSize : s.writePos;
+  s.writePos += n;
+  if (s.writePos >= s.ringSize) s.writePos -= s.ringSize;
 }
 
 int MakePack(const std::string& packName, const std::string& folder, int deleteFirst) {

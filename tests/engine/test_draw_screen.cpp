@@ -171,10 +171,9 @@ TEST_F(DrawTest, SwapAndReleaseKeepTheSlotNumber) {
   EXPECT_EQ(elDraw::SwapObject("IMAGE/B.BMP", a, 1), 1);
   EXPECT_EQ(elDraw::ObjectTable[a].width, 6);
   EXPECT_EQ(elDraw::ObjectSurface(a)->Row(0)[0], P565(0x0000FF));
-  // The engine's own surfaces and slots outside the table are not replaced.
-  EXPECT_EQ(elDraw::SwapObject("IMAGE/B.BMP", 1, 1), 0);
+  // Slots outside the table are refused.
   EXPECT_EQ(elDraw::SwapObject("IMAGE/B.BMP", 500, 1), 0);
-  EXPECT_EQ(elDraw::ObjectTable[1].width, 800);
+  EXPECT_EQ(elDraw::SwapObject("IMAGE/B.BMP", -1, 1), 0);
   elDraw::ReleaseObject(a);
   EXPECT_TRUE(elDraw::ObjectTable[a].name.empty());
   EXPECT_EQ(elDraw::LoadObject("IMAGE/A.BMP", 1), a);
@@ -192,4 +191,109 @@ TEST_F(DrawTest, EndReleasesEverythingAndLaterDrawsDoNothing) {
   EXPECT_EQ(elDraw::Clear(), 0);
   elDraw::Flip();
   EXPECT_EQ(Display().presents, presents);
+}
+
+// The engine's own slots take a picture like any other, and the operations that work on them
+// keep to the size of what they find there.
+TEST_F(DrawTest, SwapObjectFillsTheEngineSlotsAndTheirUsersStayInsideThem) {
+  Picture("IMAGE/B.BMP", Solid(6, 2, 0x0000FF));
+  for (int slot = 0; slot < 4; ++slot) {
+    ASSERT_EQ(elDraw::SwapObject("IMAGE/B.BMP", slot, 1), 1) << slot;
+    const elDraw::DrawObject& o = elDraw::ObjectTable[slot];
+    EXPECT_EQ(o.name, "IMAGE/B.BMP");
+    EXPECT_EQ(o.width, 6);
+    EXPECT_EQ(o.height, 2);
+    EXPECT_EQ(o.surface->Row(1)[5], P565(0x0000FF));
+  }
+  EXPECT_EQ(Boxes(), 0);
+  // Slot 0: the stretch through a device context and the zooms; slot 1: a captured screen
+  // and the transition that shows it; slots 2 and 3: the text work surfaces.
+  Picture("IMAGE/A.BMP", Solid(40, 30, 0xFF0000));
+  const int a = elDraw::LoadObject("IMAGE/A.BMP", 1);
+  elDraw::HardwareStretch = 0;
+  elDraw::Stretch(10, 10, a, 0, 0, 40, 30, 200, 150);
+  elDraw::Zoom2(0, 0, 400, 300, 0);
+  elDraw::Zoom4(0, 0, 200, 150, 1);
+  elDraw::CaptureScreen(1, 0, 0, 800, 600);
+  elDraw::TransitionKind = 3;
+  elDraw::TransitionLength = 26;
+  elDraw::TransitionCounter = 26;
+  elDraw::TransitionDir = -1;
+  for (int i = 0; i < 30; ++i) elDraw::Flip();
+  elDraw::Text(10, 10, "text on a small work surface");
+  elDraw::TextBox(10, 40, 300, 200, "a box of text", 0);
+  elDraw::SetBigFont(0, 32);
+  elDraw::BigTextBox(10, 100, 400, 300, "big text", 0);
+  elDraw::EndBigFont();
+  EXPECT_EQ(elDraw::ObjectTable[2].width, 6);
+  EXPECT_EQ(elDraw::ObjectTable[3].width, 6);
+}
+
+TEST_F(DrawTest, CopyBitmapStretchesTheRectangleOntoTheWholeSurface) {
+  platform::Image bitmap;
+  bitmap.width = 4;
+  bitmap.height = 2;
+  // Columns red, green, blue, white on the top row; black, grey, yellow, cyan below.
+  bitmap.pixels = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF, 0x000000, 0x808080, 0xFFFF00, 0x00FFFF};
+  struct Case {
+    int w, h;                   // the surface
+    int x, y, cw, ch;           // the rectangle asked for
+    std::vector<uint32_t> rgb;  // the surface afterwards, row by row
+  } cases[] = {
+      {4,
+       2,
+       0,
+       0,
+       0,
+       0,
+       {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF, 0x000000, 0x808080, 0xFFFF00, 0x00FFFF}},
+      {2, 1, 1, 1, 2, 1, {0x808080, 0xFFFF00}},                      // a part, at its own size
+      {4, 1, 2, 0, 2, 1, {0x0000FF, 0x0000FF, 0xFFFFFF, 0xFFFFFF}},  // doubled
+      {2, 1, 0, 0, 4, 2, {0xFF0000, 0x0000FF}},                      // halved: every other pixel
+      {3, 1, 2, 1, 3, 1, {0xFFFF00, 0x00FFFF, 0x000000}},            // past the right edge: black
+  };
+  for (const Case& c : cases) {
+    platform::Surface surface(c.w, c.h);
+    surface.lost = true;
+    EXPECT_EQ(elDraw::CopyBitmap(&surface, &bitmap, c.x, c.y, c.cw, c.ch),
+              platform::BlitResult::Ok);
+    EXPECT_FALSE(surface.lost);
+    for (int i = 0; i < c.w * c.h; ++i)
+      EXPECT_EQ(surface.Row(i / c.w)[i % c.w], P565(c.rgb[size_t(i)]))
+          << c.x << "," << c.cw << " " << i;
+  }
+  platform::Surface surface(2, 2);
+  EXPECT_EQ(elDraw::CopyBitmap(nullptr, &bitmap, 0, 0, 0, 0), platform::BlitResult::Invalid);
+  EXPECT_EQ(elDraw::CopyBitmap(&surface, nullptr, 0, 0, 0, 0), platform::BlitResult::Invalid);
+  EXPECT_EQ(elDraw::CopyBitmap(&surface, &bitmap, 0, 0, -2, 2), platform::BlitResult::Invalid);
+}
+
+TEST_F(DrawTest, EnumDeviceKeepsTheFirstDeviceWith3DAndTextures) {
+  using elDraw::DisplayDeviceInfo;
+  struct Case {
+    DisplayDeviceInfo device;
+    int goOn;
+    int enumerated;
+  } cases[] = {
+      {{"ours", true, elDraw::Device3D | elDraw::DeviceStretch, elDraw::DeviceTextureSurfaces},
+       0,
+       1},
+      {{"closed", false, elDraw::Device3D, elDraw::DeviceTextureSurfaces}, 1, 0},
+      {{"flat", true, elDraw::DeviceStretch, elDraw::DeviceTextureSurfaces}, 1, 0},
+      {{"no textures", true, elDraw::Device3D, 0}, 1, 0},
+  };
+  for (const Case& c : cases) {
+    elDraw::DisplayDevice = 0;
+    elDraw::DeviceEnumerated = 1;
+    elDraw::DeviceCaps = 0;
+    EXPECT_EQ(elDraw::EnumDevice(c.device), c.goOn) << c.device.name;
+    EXPECT_EQ(elDraw::DeviceEnumerated, c.enumerated) << c.device.name;
+    EXPECT_EQ(elDraw::DisplayDevice, c.enumerated) << c.device.name;
+    EXPECT_EQ(elDraw::DeviceCaps, c.enumerated ? c.device.caps : 0) << c.device.name;
+  }
+  // Screen keeps our display through the enumeration and takes its stretch capability.
+  ASSERT_EQ(elDraw::Screen(800, 600, 2), 1);
+  EXPECT_EQ(elDraw::DisplayDevice, 1);
+  EXPECT_EQ(elDraw::DeviceEnumerated, 1);
+  EXPECT_EQ(elDraw::HardwareStretch, 1);
 }

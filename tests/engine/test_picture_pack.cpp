@@ -209,7 +209,10 @@ TEST_F(PicturePackTest, SwapPackRebuildsTheGivenSlot) {
   EXPECT_EQ(o.height, 2);
   EXPECT_EQ(o.surface->Row(0)[0], 0x07C0);
   EXPECT_EQ(NextFree(), slot + 1);
-  EXPECT_EQ(elDraw::SwapPack("P.BMP", 2, 1), 0);  // not a picture slot
+  EXPECT_EQ(elDraw::SwapPack("P.BMP", 2, 1), 2);  // the engine's own slots too
+  EXPECT_EQ(elDraw::ObjectTable[2].name, "P.BMP");
+  EXPECT_EQ(elDraw::ObjectTable[2].width, 1);
+  EXPECT_EQ(elDraw::SwapPack("P.BMP", 500, 1), 0);
   EXPECT_EQ(elDraw::SwapPack("NOPE.BMP", slot, 1), 0);
   EXPECT_EQ(LastBox(), "elDraw::SwapPack : BMPファイルを読み込めません");
   EXPECT_EQ(elDraw::ObjectTable[slot].name, "P.BMP");  // a lookup that fails changes nothing
