@@ -238,12 +238,16 @@ SdlDisplay::~SdlDisplay() = default;
 
 bool SdlDisplay::Attach(SDL_Window* window, int width, int height) {
   path_ = ChoosePresentPath(window, width, height);
+  window_ = window;
   width_ = width;
   height_ = height;
   return path_ != nullptr;
 }
 
-void SdlDisplay::Detach() { path_.reset(); }
+void SdlDisplay::Detach() {
+  path_.reset();
+  window_ = nullptr;
+}
 
 void SdlDisplay::Repaint() {
   if (path_) path_->Redraw();

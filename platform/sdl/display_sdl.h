@@ -22,6 +22,8 @@ public:
   bool Attach(SDL_Window* window, int width, int height);
   // The window is about to go.
   void Detach();
+  // The window the display is attached to (nullptr when none).
+  SDL_Window* Attached() const { return window_; }
   // The window needs its last frame shown again (exposed, resized).
   void Repaint();
 
@@ -31,6 +33,7 @@ public:
 
 private:
   std::unique_ptr<PresentPath> path_;
+  SDL_Window* window_ = nullptr;
   int width_ = 0, height_ = 0;
 };
 

@@ -1,17 +1,52 @@
 // Message boxes on SDL2: a modal window of our own, drawn with our fonts so that Japanese
 // text shows legibly; SDL's own box where ours cannot be made; nothing but the stderr line
 // where no real display can show a box.
-#include <SDL.h>
+#include "platform/sdl/msgbox_sdl.h"
 
 #include <memory>
 #include <vector>
 
 #include "platform/backend.h"
-#include "platform/msgbox.h"
+#include "platform/display.h"
+#include "platform/sdl/display_sdl.h"
 #include "platform/surface.h"
 #include "platform/text.h"
 
 namespace platform {
+
+KeyboardFocus SdlKeyboardFocus() {
+  return {[] { return SDL_GetKeyboardFocus(); },
+          [](SDL_Window* window) {
+            SDL_RaiseWindow(window);
+            SDL_SetWindowInputFocus(window);
+          }};
+}
+
+bool HeldEvents::ForBox(const SDL_Event& e) {
+  Uint32 window = 0;
+  bool press = false;  // input the box's modality takes from the other windows
+  switch (e.type) {
+    case SDL_KEYDOWN: window = e.key.windowID; press = true; break;
+    case SDL_KEYUP: window = e.key.windowID; break;  // a key let go must not stay down
+    case SDL_TEXTEDITING: window = e.edit.windowID; press = true; break;
+    case SDL_TEXTINPUT: window = e.text.windowID; press = true; break;
+    case SDL_MOUSEMOTION: window = e.motion.windowID; press = true; break;
+    case SDL_MOUSEBUTTONDOWN: window = e.button.windowID; press = true; break;
+    case SDL_MOUSEBUTTONUP: window = e.button.windowID; break;
+    case SDL_MOUSEWHEEL: window = e.wheel.windowID; press = true; break;
+    case SDL_WINDOWEVENT: window = e.window.windowID; break;
+    default: break;  // quit requests, wake-ups and devices belong to no window
+  }
+  if (window != 0 && window == box_) return true;
+  if (!press) held_.push_back(e);
+  return false;
+}
+
+void HeldEvents::Release() {
+  for (SDL_Event& e : held_) SDL_PushEvent(&e);
+  held_.clear();
+}
+
 namespace {
 
 constexpr uint16_t kFace = 0xCE59;       // light grey
@@ -26,10 +61,11 @@ struct Button {
   BoxAnswer answer;
 };
 
-// Our own modal box, drawn with our fonts so that Japanese text shows legibly. Returns false
-// when no window can be made (no display).
+}  // namespace
+
+// Our own modal box, drawn with our fonts so that Japanese text shows legibly.
 bool RunOwnBox(BoxKind kind, const std::string& caption, const std::string& text,
-               BoxAnswer& answer) {
+               BoxAnswer& answer, const KeyboardFocus& keyboard, SDL_Window* gameWindow) {
   if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
 
   const int width = 520;
@@ -68,8 +104,10 @@ bool RunOwnBox(BoxKind kind, const std::string& caption, const std::string& text
     return false;
   }
   Uint32 id = SDL_GetWindowID(window);
-  SDL_RaiseWindow(window);
-  SDL_SetWindowInputFocus(window);
+  SDL_Window* back = keyboard.current();
+  if (back == nullptr || back == window) back = gameWindow;
+  keyboard.give(window);
+  HeldEvents held(id);
 
   Surface page(width, height);
   Canvas canvas(&page);
@@ -106,9 +144,9 @@ bool RunOwnBox(BoxKind kind, const std::string& caption, const std::string& text
       draw();
       continue;
     }
+    if (!held.ForBox(e)) continue;
     switch (e.type) {
       case SDL_KEYDOWN:
-        if (e.key.windowID != id) break;
         switch (e.key.keysym.sym) {
           case SDLK_RETURN: case SDLK_KP_ENTER: case SDLK_SPACE:
             answer = buttons[focus].answer;
@@ -132,7 +170,7 @@ bool RunOwnBox(BoxKind kind, const std::string& caption, const std::string& text
         }
         break;
       case SDL_MOUSEBUTTONUP:
-        if (e.button.windowID != id || e.button.button != SDL_BUTTON_LEFT) break;
+        if (e.button.button != SDL_BUTTON_LEFT) break;
         for (const Button& b : buttons) {
           if (e.button.x >= b.rect.left && e.button.x < b.rect.right && e.button.y >= b.rect.top &&
               e.button.y < b.rect.bottom) {
@@ -142,18 +180,24 @@ bool RunOwnBox(BoxKind kind, const std::string& caption, const std::string& text
         }
         break;
       case SDL_WINDOWEVENT:
-        if (e.window.windowID == id && e.window.event == SDL_WINDOWEVENT_CLOSE) done = true;
-        if (e.window.windowID == id) draw();
+        if (e.window.event == SDL_WINDOWEVENT_CLOSE) done = true;
+        draw();
         break;
       default:
-        break;  // the game waits while the box is up
+        break;
     }
   }
   SDL_DestroyTexture(texture);
   SDL_DestroyRenderer(renderer);
   SDL_DestroyWindow(window);
+  // What the game was sent meanwhile reaches it now, then the keyboard is its own again
+  // (without a window manager nobody else would hand the focus back).
+  held.Release();
+  if (back != nullptr) keyboard.give(back);
   return true;
 }
+
+namespace {
 
 // The answer that stands when no box can be shown: the text on stderr must do.
 BoxAnswer Unanswered(BoxKind kind) { return kind == BoxKind::Question ? BoxAnswer::No : BoxAnswer::Ok; }
@@ -194,7 +238,9 @@ public:
     };
     if (isOffscreen(driver) || isOffscreen(wanted)) return Unanswered(kind);
     BoxAnswer answer;
-    if (RunOwnBox(kind, caption, text, answer)) return answer;
+    auto* display = dynamic_cast<SdlDisplay*>(Installed().display.get());
+    SDL_Window* game = display ? display->Attached() : nullptr;
+    if (RunOwnBox(kind, caption, text, answer, SdlKeyboardFocus(), game)) return answer;
     if (RunSdlBox(kind, caption, text, answer)) return answer;
     return Unanswered(kind);
   }
