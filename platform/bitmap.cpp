@@ -18,6 +18,12 @@ namespace {
 constexpr int64_t MaxSide = 16384;
 constexpr int64_t MaxPixels = 4096 * 4096;
 
+// A run-length picture codes at most 255 pixels in two bytes. One that declares more pixels
+// than its whole file could code that way (the rest skipped by moves or an early end) would
+// have us make and fill a large picture out of a few bytes: such a file is refused as
+// malformed.
+constexpr int64_t MaxRlePixelsPerByte = 128;
+
 constexpr uint32_t CompRgb = 0, CompRle8 = 1, CompRle4 = 2, CompBitfields = 3;
 
 uint16_t U16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
@@ -139,8 +145,10 @@ bool CheckHeader(const uint8_t* data, size_t size) {
   if (headerEnd > size) return false;
   if (offBits < headerEnd || offBits >= size) return false;
 
-  if (compression == CompRle8 || compression == CompRle4)
+  if (compression == CompRle8 || compression == CompRle4) {
+    if (width * height > MaxRlePixelsPerByte * static_cast<int64_t>(size)) return false;
     return CheckRle(data, size, offBits, width, height, compression == CompRle4);
+  }
 
   const uint64_t rowBytes = ((static_cast<uint64_t>(width) * bpp + 31u) / 32u) * 4u;
   return offBits + rowBytes * static_cast<uint64_t>(height) <= size;

@@ -55,6 +55,11 @@ TEST(DrawBmp, ReadsTheCommonLayouts) {
   // RLE8, 4x2: bottom row "run of 4 of index 1", top row "literal 2 3 1" then "1 of 2".
   const std::vector<uint8_t> rle = {4, 1, 0, 0, 0, 3, 2, 3, 1, 0, 1, 2, 0, 1};
 
+  // RLE8, 2040x1 of index 1 in eight runs of 255: the most pixels two bytes can code.
+  std::vector<uint8_t> dense;
+  for (int i = 0; i < 8; ++i) dense.insert(dense.end(), {255, 1});
+  dense.insert(dense.end(), {0, 1});
+
   // RLE4, 4x1: a run of 4 alternating 1 and 2.
   std::vector<uint8_t> r4 = Header(4, 1, 4, 2, 4, 70, 74);
   for (int i = 0; i < 4; ++i) Put32(r4, 54 + 4 * i, Palette4[i]);
@@ -88,6 +93,7 @@ TEST(DrawBmp, ReadsTheCommonLayouts) {
       {"RLE8", BmpRle8(4, 2, Palette4, rle),
        {0x00FF00, 0x0000FF, 0xFF0000, 0x00FF00, 0xFF0000, 0xFF0000, 0xFF0000, 0xFF0000}},
       {"RLE4", r4, {0xFF0000, 0x00FF00, 0xFF0000, 0x00FF00}},
+      {"RLE8 at its densest", BmpRle8(2040, 1, Palette4, dense), std::vector<uint32_t>(2040, 0xFF0000)},
       {"core header", core, {0x102030}},
   };
   for (const Case& c : cases) {
@@ -150,6 +156,21 @@ TEST(DrawBmp, RefusesMalformedFiles) {
       {"RLE8 pixels below the last row", BmpRle8(2, 1, Palette4, {0, 0, 2, 1, 0, 1})},
       {"RLE8 without its end mark", BmpRle8(2, 1, Palette4, {2, 1, 0, 0})},
       {"RLE8 top-down", with8([](auto& b) { Put32(b, 30, 1); Put32(b, 22, uint32_t(-2)); })},
+      // 4096x4096 pixels declared in 120 bytes: the picture ends at once, or moves to its end.
+      {"RLE8 far more pixels than the file codes",
+       [] {
+         std::vector<uint8_t> b = BmpRle8(4096, 4096, Palette4, {0, 1});
+         b.resize(120, 0);
+         return b;
+       }()},
+      {"RLE8 moved through", BmpRle8(4096, 4096, Palette4, {0, 2, 255, 255, 0, 2, 255, 255, 0, 1})},
+      {"RLE4 far more pixels than the file codes",
+       [] {
+         std::vector<uint8_t> b = BmpRle8(4096, 4096, Palette4, {0, 1});
+         Put16(b, 28, 4);
+         Put32(b, 30, 2);
+         return b;
+       }()},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

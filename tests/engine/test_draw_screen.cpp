@@ -99,8 +99,12 @@ TEST_F(DrawTest, AnUnreadablePictureSpendsItsSlotAndGivesHandle0) {
   std::vector<uint8_t> hugeSize = Solid(2, 2, 0xFFFFFF);
   drawtest::Put32(hugeSize, 18, 0x7FFFFFFF);
   drawtest::Put32(hugeSize, 22, 0x7FFFFFFF);
+  // 4096x4096 run-length pixels declared in 120 bytes.
+  std::vector<uint8_t> runLengthBomb = drawtest::BmpRle8(4096, 4096, {0, 0xFFFFFF}, {0, 1});
+  runLengthBomb.resize(120, 0);
   const Case cases[] = {{"missing", {}}, {"truncated", truncated}, {"overflowing size", hugeSize},
-                        {"not a bmp", {'P', 'K', 3, 4, 0, 0, 0, 0}}};
+                        {"not a bmp", {'P', 'K', 3, 4, 0, 0, 0, 0}},
+                        {"run-length pixels out of proportion to the file", runLengthBomb}};
   int expectedSlot = 4;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
