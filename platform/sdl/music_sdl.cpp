@@ -25,14 +25,18 @@ std::vector<std::filesystem::path> SoundFontCandidates() {
   return list;
 }
 
-static std::filesystem::path FirstExisting(const std::vector<std::filesystem::path>& list) {
+static std::vector<std::filesystem::path> Existing(const std::vector<std::filesystem::path>& list) {
+  std::vector<std::filesystem::path> found;
   std::error_code ec;
   for (const auto& p : list)
-    if (std::filesystem::is_regular_file(p, ec)) return p;
-  return {};
+    if (std::filesystem::is_regular_file(p, ec)) found.push_back(p);
+  return found;
 }
 
-std::filesystem::path FindSoundFont() { return FirstExisting(SoundFontCandidates()); }
+std::filesystem::path FindSoundFont() {
+  const auto found = Existing(SoundFontCandidates());
+  return found.empty() ? std::filesystem::path() : found.front();
+}
 
 namespace {
 
@@ -93,8 +97,8 @@ struct FluidMusicPlayer::Impl {
     if (synthTried) return;
     synthTried = true;
     SilenceFluidLogs();
-    const std::filesystem::path font = FirstExisting(candidates);
-    if (font.empty()) {
+    const std::vector<std::filesystem::path> fonts = Existing(candidates);
+    if (fonts.empty()) {
       std::fprintf(stderr, "music: no sound font found (looked in /usr/share/sounds/sf2/); "
                            "the music stays silent\n");
       return;
@@ -124,11 +128,20 @@ struct FluidMusicPlayer::Impl {
       std::fprintf(stderr, "music: the synthesiser could not be started; the music stays silent\n");
       return;
     }
-    if (fluid_synth_sfload(sy, font.string().c_str(), 1) == FLUID_FAILED) {
+    // The first font that loads: one that exists but cannot be read (a corrupt file named
+    // by TVX_SOUNDFONT, say) gives way to the next.
+    bool loaded = false;
+    for (const std::filesystem::path& font : fonts) {
+      if (fluid_synth_sfload(sy, font.string().c_str(), 1) != FLUID_FAILED) {
+        loaded = true;
+        break;
+      }
+      std::fprintf(stderr, "music: the sound font %s could not be loaded\n", font.string().c_str());
+    }
+    if (!loaded) {
       delete_fluid_synth(sy);
       delete_fluid_settings(s);
-      std::fprintf(stderr, "music: the sound font %s could not be loaded; the music stays silent\n",
-                   font.string().c_str());
+      std::fprintf(stderr, "music: no sound font could be loaded; the music stays silent\n");
       return;
     }
     std::lock_guard lock(mutex);
@@ -189,6 +202,32 @@ int FluidMusicPlayer::EndEvents() {
   return impl_->endEvents;
 }
 
+static uint32_t Big32(const unsigned char* b) {
+  return uint32_t(b[0]) << 24 | uint32_t(b[1]) << 16 | uint32_t(b[2]) << 8 | b[3];
+}
+
+// A Standard MIDI File: the header chunk "MThd" of 6 bytes or more, then chunks that each fit
+// in the file, as many "MTrk" among them as the header counts. FluidSynth reads the tracks
+// only when the song starts; a song cut short or overwritten is refused here instead, where
+// it can be told.
+static bool IsWholeSong(const std::vector<char>& song) {
+  const auto* b = reinterpret_cast<const unsigned char*>(song.data());
+  const size_t size = song.size();
+  if (size < 14 || std::memcmp(b, "MThd", 4) != 0) return false;
+  const uint32_t headerSize = Big32(b + 4);
+  if (headerSize < 6 || headerSize > size - 8) return false;
+  const unsigned tracks = unsigned(b[10]) << 8 | b[11];
+  unsigned found = 0;
+  for (size_t at = 8 + size_t(headerSize); at < size;) {
+    if (size - at < 8) return false;
+    const uint32_t length = Big32(b + at + 4);
+    if (length > size - at - 8) return false;
+    if (std::memcmp(b + at, "MTrk", 4) == 0) ++found;
+    at += 8 + size_t(length);
+  }
+  return tracks > 0 && found >= tracks;
+}
+
 static bool ReadSong(const std::filesystem::path& path, std::vector<char>& out) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) return false;
@@ -197,18 +236,17 @@ static bool ReadSong(const std::filesystem::path& path, std::vector<char>& out) 
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
   out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (out.size() != size) return false;
-  // A Standard MIDI File starts with its header chunk "MThd" of 6 bytes.
-  if (std::memcmp(out.data(), "MThd", 4) != 0) return false;
-  const auto* b = reinterpret_cast<const unsigned char*>(out.data());
-  const uint32_t headerSize = uint32_t(b[4]) << 24 | uint32_t(b[5]) << 16 | uint32_t(b[6]) << 8 | b[7];
-  return headerSize >= 6 && headerSize <= out.size() - 8;
+  return out.size() == size && IsWholeSong(out);
 }
 
 bool FluidMusicPlayer::Open(const std::filesystem::path& file) {
   Close();
   std::vector<char> song;
-  if (!ReadSong(file, song)) return false;
+  if (!ReadSong(file, song)) {
+    std::fprintf(stderr, "music: %s is missing or not a whole MIDI song; the music stays silent\n",
+                 file.string().c_str());
+    return false;
+  }
   Impl& m = *impl_;
   m.EnsureSynth();
   {

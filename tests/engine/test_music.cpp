@@ -296,13 +296,38 @@ TEST_F(FluidMusicTest, StopAndCloseEndThePlayWithoutAnEvent) {
   EXPECT_EQ(DrainMusicEnds(), 0);
 }
 
-TEST_F(FluidMusicTest, FilesThatAreNotMidiDoNotOpen) {
-  const fs::path bad = file_.string() + ".txt";
-  WriteFile(bad, {'M', 'T', 'h', 'x', 0, 0, 0, 6, 0, 0, 0, 1, 0, 96});
-  EXPECT_FALSE(player_.Open(bad));
-  EXPECT_FALSE(player_.Open(file_.string() + ".missing"));
-  EXPECT_EQ(player_.Mode(), platform::MusicMode::NotReady);
-  fs::remove(bad);
+// A song that is missing, not MIDI, or cut short does not open, and says so on stderr.
+TEST_F(FluidMusicTest, SongsThatAreMissingOrNotWholeDoNotOpenAndSaySo) {
+  const std::vector<uint8_t> song = TinySong(1);
+  std::vector<uint8_t> noTrack(song.begin(), song.begin() + 14);
+  std::vector<uint8_t> twoTracksCounted = song;
+  twoTracksCounted[11] = 2;
+  struct Case {
+    const char* name;
+    std::vector<uint8_t> bytes;  // empty: no file at all
+  };
+  const Case cases[] = {
+      {"missing", {}},
+      {"not MIDI", {'M', 'T', 'h', 'x', 0, 0, 0, 6, 0, 0, 0, 1, 0, 96}},
+      {"header alone", noTrack},
+      {"track cut short", std::vector<uint8_t>(song.begin(), song.end() - 5)},
+      {"fewer tracks than counted", twoTracksCounted},
+      {"random bytes", std::vector<uint8_t>(300, 0xA7)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path bad = file_.string() + ".bad";
+    fs::remove(bad);
+    if (!c.bytes.empty()) WriteFile(bad, c.bytes);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(player_.Open(bad));
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_NE(err.find(bad.string()), std::string::npos) << err;
+    EXPECT_EQ(player_.Mode(), platform::MusicMode::NotReady);
+    fs::remove(bad);
+  }
+  EXPECT_TRUE(player_.Open(file_));  // the whole song still opens
 }
 
 // Through the mixer: the null device renders the music with the effects.
@@ -327,6 +352,38 @@ TEST_F(FluidMusicTest, TheMixerPlaysTheSongToItsEnd) {
   std::vector<int16_t> out(2 * 256);
   EXPECT_TRUE(platform::RenderAudio(out.data(), 256));  // the player is gone from the mixer
   platform::CloseAudioDevice();
+}
+
+// A sound font that exists but cannot be read gives way to the next in the list.
+TEST(FluidMusicFonts, ACorruptSoundFontFallsBackToTheNextOne) {
+  platform::Init(platform::Backend::Headless);
+  const fs::path good = platform::FindSoundFont();
+  if (good.empty()) GTEST_SKIP() << "no sound font installed";
+  const fs::path corrupt = fs::temp_directory_path() / "tvx_corrupt_font.sf2";
+  std::vector<uint8_t> bytes = {'R', 'I', 'F', 'F', 0, 1, 0, 0, 's', 'f', 'b', 'k'};
+  bytes.resize(256, 0x5A);
+  WriteFile(corrupt, bytes);
+  const fs::path song = fs::temp_directory_path() / "tvx_corrupt_font.mid";
+  WriteFile(song, TinySong(1));
+
+  platform::FluidMusicPlayer player;
+  player.SetAttachToMixer(false);
+  player.SetSoundFontCandidates({corrupt, "/nonexistent/none.sf2", good});
+  testing::internal::CaptureStderr();
+  EXPECT_TRUE(player.HasSynth());
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find(corrupt.string()), std::string::npos) << err;
+  ASSERT_TRUE(player.Open(song));
+  player.Play();
+  std::vector<int16_t> block(2 * 512);
+  int peak = 0;
+  for (int i = 0; i < 20; ++i) {
+    player.Render(block.data(), 512, platform::kMixRate);
+    for (int16_t s : block) peak = std::max(peak, std::abs(int(s)));
+  }
+  EXPECT_GT(peak, 500) << "the song was not heard";
+  fs::remove(corrupt);
+  fs::remove(song);
 }
 
 TEST(FluidMusicNoFont, WithoutASoundFontTheMusicStaysSilent) {
