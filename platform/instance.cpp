@@ -28,10 +28,12 @@ std::string SafeFileName(const std::string& name) {
   return out;
 }
 
+// A folder of ours that nobody else may write to: another user who could write there could
+// put his own lock or socket in place of ours.
 bool IsPrivateDir(const std::string& path) {
   struct stat st{};
   if (lstat(path.c_str(), &st) != 0) return false;
-  return S_ISDIR(st.st_mode) && st.st_uid == getuid();
+  return S_ISDIR(st.st_mode) && st.st_uid == getuid() && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
 
 struct Listener {

@@ -3,7 +3,8 @@
 #include <string>
 
 // One running copy per user and name: an flock on a lock file in a per-user folder
-// ($XDG_RUNTIME_DIR, or ~/.cache), opened without following links, mode 0600; beside it a
+// ($XDG_RUNTIME_DIR, or ~/.cache; a folder that is not ours, is a link, or that others may
+// write to is passed over), opened without following links, mode 0600; beside it a
 // Unix socket on which the running copy listens for a second copy's request to come to
 // the front.
 namespace platform {

@@ -272,4 +272,56 @@ TEST_F(InstanceLockTest, LockFileIsPrivateAndNotFollowedThroughALink) {
   EXPECT_FALSE(fs::exists(dir / "target"));
 }
 
+// The runtime folder is passed over for the cache folder in the home when others may write to
+// it or it is a link; with neither usable there is no lock.
+TEST_F(InstanceLockTest, AFolderOthersMayWriteToIsPassedOver) {
+  const char* oldHome = std::getenv("HOME");
+  const std::string savedHome = oldHome ? oldHome : "";
+  const fs::path home = dir / "home";
+  const fs::path runtime = dir / "runtime";
+  setenv("HOME", home.c_str(), 1);
+  setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+  struct Case {
+    const char* name;
+    unsigned runtimeMode;  // 0: the runtime folder is a link to a private folder
+    unsigned cacheMode;
+    fs::path expected;     // empty: no folder, no lock
+  };
+  const Case cases[] = {
+      {"private runtime folder", 0700, 0700, runtime},
+      {"runtime folder readable by all", 0755, 0700, runtime},
+      {"group may write", 0770, 0700, home / ".cache"},
+      {"others may write", 0707, 0700, home / ".cache"},
+      {"sticky and open to all, like /tmp", 01777, 0700, home / ".cache"},
+      {"runtime folder is a link", 0, 0700, home / ".cache"},
+      {"both open to others", 0777, 0777, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(runtime);
+    fs::remove_all(home);
+    fs::create_directories(home / ".cache");
+    chmod((home / ".cache").c_str(), c.cacheMode);
+    if (c.runtimeMode == 0) {
+      fs::create_directories(dir / "elsewhere");
+      chmod((dir / "elsewhere").c_str(), 0700);
+      fs::create_directory_symlink(dir / "elsewhere", runtime);
+    } else {
+      fs::create_directories(runtime);
+      chmod(runtime.c_str(), c.runtimeMode);
+    }
+    EXPECT_EQ(platform::InstanceLock::LockFolder(), c.expected.string());
+    platform::InstanceLock lock;
+    const int result = lock.Acquire("name", [] {});
+    if (c.expected.empty()) {
+      EXPECT_EQ(result, -1);
+    } else {
+      EXPECT_EQ(result, 1);
+      EXPECT_TRUE(fs::exists(c.expected / "name.lock"));
+    }
+  }
+  if (oldHome) setenv("HOME", savedHome.c_str(), 1);
+  else unsetenv("HOME");
+}
+
 }  // namespace
