@@ -1,6 +1,11 @@
 // Screen set-up, the object table and its loaders, colour keys, restore and release.
 #include "engine/elDraw.h"
 
+#include <algorithm>
+#include <atomic>
+#include <thread>
+#include <vector>
+
 #include "engine/elSound.h"
 #include "engine/elSystem.h"
 #include "platform/bitmap.h"
@@ -71,18 +76,28 @@ void KeySlot(DrawObject& slot) {
   }
 }
 
-// Loads the picture file into an already named slot and keys it. False when no picture came.
-bool LoadIntoSlot(DrawObject& slot, const std::string& name, int memoryKind) {
-  const std::filesystem::path path = elSystem::GamePath(name);
+// Reads the picture file into an already named slot, its key still to be set. False when
+// no picture came. Touches nothing but the slot, so that several run at once.
+bool ReadIntoSlot(DrawObject& slot, const std::filesystem::path& path, int memoryKind) {
   int width = 0, height = 0;
   slot.surface = LoadBitmap(path.string(), width, height, memoryKind);
   // There are no pictures built into the program to fall back on: a missing file ends here.
   if (!slot.surface) return false;
   slot.width = static_cast<uint16_t>(width);
   slot.height = static_cast<uint16_t>(height);
+  return true;
+}
+
+// The loaders' reading and keying into an already named slot. False when no picture came.
+bool LoadIntoSlot(DrawObject& slot, const std::string& name, int memoryKind) {
+  if (!ReadIntoSlot(slot, elSystem::GamePath(name), memoryKind)) return false;
   KeySlot(slot);
   return true;
 }
+
+// Threads that read pictures at once: enough to hide the file reads and the first touch
+// of each new surface's memory, few enough to leave the other cores alone.
+constexpr unsigned MaxReaders = 4;
 
 }  // namespace
 
@@ -178,13 +193,20 @@ int EnumDevice(const DisplayDeviceInfo& device) {
 
 std::unique_ptr<platform::Surface> LoadBitmap(const std::string& path, int& width, int& height,
                                               int /*memoryKind*/) {
-  std::optional<platform::Image> image = platform::LoadBmpFile(path);
-  if (!image) return nullptr;
-  std::unique_ptr<platform::Surface> surface = MakeSurface(image->width, image->height);
-  if (!surface) return nullptr;
-  width = image->width;
-  height = image->height;
-  CopyBitmap(surface.get(), &*image, 0, 0, 0, 0);
+  std::unique_ptr<platform::Surface> surface;
+  const bool read = platform::ReadBmpFileRows(
+      path,
+      [&](int w, int h) {
+        surface = MakeSurface(w, h);
+        return surface != nullptr;
+      },
+      [&](int y, const uint32_t* rgb) {
+        uint16_t* out = surface->Row(y);
+        for (int x = 0; x < surface->width; ++x) out[x] = RgbToPixel(rgb[x]);
+      });
+  if (!read) return nullptr;
+  width = surface->width;
+  height = surface->height;
   return surface;
 }
 
@@ -242,6 +264,56 @@ int LoadObject(const std::string& name, int memoryKind) {
   if (!LoadIntoSlot(ObjectTable[index], name, memoryKind))
     return elSystem::Error(Title, "BMPファイルを読み込めません", 0);
   return index;
+}
+
+void LoadObjects(const char* const* names, int count, int memoryKind, int* slots) {
+  static const char* const Title = "elDraw::LoadObject";
+  // Slots are claimed in order, as one LoadObject after another would claim them.
+  struct Job {
+    int slot = -1;
+    const char* error = nullptr;
+    std::filesystem::path path;
+    bool read = false;
+  };
+  std::vector<Job> jobs(static_cast<size_t>(count > 0 ? count : 0));
+  for (size_t i = 0; i < jobs.size(); ++i) {
+    Job& job = jobs[i];
+    if (NameLength(names[i]) > MaxNameLength) {
+      job.error = "ファイル名またはリソース名が長すぎます";
+      continue;
+    }
+    job.slot = ClaimSlot(names[i]);
+    if (job.slot < 0) {
+      job.error = "オブジェクト数が多過ぎます";
+      continue;
+    }
+    job.path = elSystem::GamePath(names[i]);
+  }
+  std::atomic<size_t> next{0};
+  auto read = [&] {
+    for (size_t i; (i = next.fetch_add(1)) < jobs.size();) {
+      Job& job = jobs[i];
+      if (job.slot >= 0) job.read = ReadIntoSlot(ObjectTable[job.slot], job.path, memoryKind);
+    }
+  };
+  const unsigned helpers =
+      std::min<unsigned>({MaxReaders, std::max(1u, std::thread::hardware_concurrency()),
+                          static_cast<unsigned>(jobs.size())});
+  std::vector<std::thread> threads;
+  for (unsigned t = 1; t < helpers; ++t) threads.emplace_back(read);
+  read();
+  for (std::thread& t : threads) t.join();
+  // Keys, handles and errors in order, on this thread.
+  for (size_t i = 0; i < jobs.size(); ++i) {
+    Job& job = jobs[i];
+    if (job.slot >= 0 && !job.read) job.error = "BMPファイルを読み込めません";
+    if (job.error) {
+      slots[i] = elSystem::Error(Title, job.error, 0);
+      continue;
+    }
+    KeySlot(ObjectTable[job.slot]);
+    slots[i] = job.slot;
+  }
 }
 
 int CreateObject(int width, int height, int /*memoryKind*/) {

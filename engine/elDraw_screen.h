@@ -75,6 +75,10 @@ int Screen(int width, int height, int mode);
 void SetArea(int left, int top, int right, int bottom);
 void SetColorBits(int depth, int firstFallback, int secondFallback);
 int LoadObject(const std::string& name, int memoryKind);
+// LoadObject for each name in turn, with the same slots, handles and errors in the same
+// order, the files read and converted on several threads at once. `slots` gets one handle
+// per name.
+void LoadObjects(const char* const* names, int count, int memoryKind, int* slots);
 int CreateObject(int width, int height, int memoryKind);
 void ReleaseObject(int slot);
 int SwapObject(const std::string& name, int slot, int memoryKind);

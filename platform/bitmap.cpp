@@ -1,7 +1,11 @@
 #include "platform/bitmap.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -215,6 +219,81 @@ std::optional<Image> FromSurface(SDL_Surface* surface) {
   return image;
 }
 
+// An open file descriptor, closed on leaving.
+struct FileHandle {
+  int fd = -1;
+  explicit FileHandle(const std::filesystem::path& path)
+      : fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
+  ~FileHandle() {
+    if (fd >= 0) ::close(fd);
+  }
+  FileHandle(const FileHandle&) = delete;
+  FileHandle& operator=(const FileHandle&) = delete;
+  // Reads exactly `count` bytes at `offset`.
+  bool ReadAt(void* out, size_t count, uint64_t offset) const {
+    auto* p = static_cast<uint8_t*>(out);
+    while (count > 0) {
+      const ssize_t n = ::pread(fd, p, count, static_cast<off_t>(offset));
+      if (n <= 0) return false;
+      p += n;
+      count -= static_cast<size_t>(n);
+      offset += static_cast<uint64_t>(n);
+    }
+    return true;
+  }
+};
+
+// The file's rows read straight from it when it is an uncompressed 24-bit picture.
+// Returns nullopt when the file is of another kind (the caller takes the general path).
+std::optional<bool> ReadPlain24Rows(const std::filesystem::path& path,
+                                    const std::function<bool(int, int)>& size,
+                                    const std::function<void(int, const uint32_t*)>& row) {
+  FileHandle file(path);
+  struct stat st {};
+  if (file.fd < 0 || ::fstat(file.fd, &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  const uint64_t fileSize = static_cast<uint64_t>(st.st_size);
+  // The longest header the check takes: the file header and a 124-byte information header.
+  constexpr size_t MaxHeader = 14 + 124;
+  uint8_t header[MaxHeader] = {};
+  const size_t headerBytes = static_cast<size_t>(std::min<uint64_t>(fileSize, MaxHeader));
+  if (headerBytes < 34 || !file.ReadAt(header, headerBytes, 0)) return std::nullopt;
+  const uint32_t infoSize = U32(header + 14);
+  if (infoSize < 40 || 14u + infoSize > headerBytes || U16(header + 28) != 24 ||
+      U32(header + 30) != CompRgb)
+    return std::nullopt;
+  // An uncompressed 24-bit header: the check reads nothing past it, the rest it only
+  // measures against the file's size.
+  if (!CheckHeader(header, static_cast<size_t>(fileSize))) return false;
+  const int width = static_cast<int32_t>(U32(header + 18));
+  const int32_t rawHeight = static_cast<int32_t>(U32(header + 22));
+  const bool topDown = rawHeight < 0;
+  const int height = topDown ? -rawHeight : rawHeight;
+  if (!size(width, height)) return false;
+
+  const size_t rowBytes = (static_cast<size_t>(width) * 3 + 3) & ~size_t{3};
+  // A block of rows at a time (at least one), small enough to stay in the cache.
+  constexpr size_t BlockBytes = 64 * 1024;
+  const int rowsPerBlock = static_cast<int>(std::max<size_t>(1, BlockBytes / rowBytes));
+  std::vector<uint8_t> block(rowBytes * static_cast<size_t>(rowsPerBlock));
+  std::vector<uint32_t> rgb(static_cast<size_t>(width));
+  uint64_t offset = U32(header + 10);
+  for (int done = 0; done < height;) {
+    const int rows = std::min(rowsPerBlock, height - done);
+    if (!file.ReadAt(block.data(), rowBytes * static_cast<size_t>(rows), offset)) return false;
+    offset += rowBytes * static_cast<size_t>(rows);
+    for (int i = 0; i < rows; ++i) {
+      const uint8_t* b = block.data() + rowBytes * static_cast<size_t>(i);
+      for (int x = 0; x < width; ++x, b += 3)
+        rgb[static_cast<size_t>(x)] =
+            (uint32_t{b[2]} << 16) | (uint32_t{b[1]} << 8) | uint32_t{b[0]};
+      const int index = done + i;
+      row(topDown ? index : height - 1 - index, rgb.data());
+    }
+    done += rows;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::optional<Image> LoadBmpMemory(const void* data, size_t size) {
@@ -241,6 +320,17 @@ std::optional<Image> LoadBmpFile(const std::filesystem::path& path) {
   in.read(reinterpret_cast<char*>(bytes.get()), static_cast<std::streamsize>(size));
   if (static_cast<uintmax_t>(in.gcount()) != size) return std::nullopt;
   return LoadBmpMemory(bytes.get(), size);
+}
+
+bool ReadBmpFileRows(const std::filesystem::path& path,
+                     const std::function<bool(int width, int height)>& size,
+                     const std::function<void(int y, const uint32_t* rgb)>& row) {
+  if (std::optional<bool> plain = ReadPlain24Rows(path, size, row)) return *plain;
+  std::optional<Image> image = LoadBmpFile(path);
+  if (!image || !size(image->width, image->height)) return false;
+  for (int y = 0; y < image->height; ++y)
+    row(y, image->pixels.data() + static_cast<size_t>(y) * image->width);
+  return true;
 }
 
 }  // namespace platform

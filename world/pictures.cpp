@@ -98,8 +98,12 @@ const PictureEntry PictureList[PictureCount] = {
 
 namespace {
 void LoadRange(int first, int last) {
-  for (int i = first; i <= last; ++i)
-    *PictureList[i - 1].handle = elDraw::LoadObject(PictureList[i - 1].path, 1);
+  const char* names[PictureCount];
+  int slots[PictureCount];
+  const int count = last - first + 1;
+  for (int i = 0; i < count; ++i) names[i] = PictureList[first - 1 + i].path;
+  elDraw::LoadObjects(names, count, 1, slots);
+  for (int i = 0; i < count; ++i) *PictureList[first - 1 + i].handle = slots[i];
 }
 }  // namespace
 

@@ -1,6 +1,10 @@
 // Reading BMP files: the depths and compressions SDL's loader takes, and malformed files.
 #include "support/draw.h"
 
+#include <unistd.h>
+
+#include <algorithm>
+
 #include "platform/bitmap.h"
 
 using namespace drawtest;
@@ -178,4 +182,68 @@ TEST(DrawBmp, RefusesMalformedFiles) {
   }
   EXPECT_FALSE(platform::LoadBmpMemory(nullptr, 100).has_value());
   EXPECT_FALSE(platform::LoadBmpFile("/nonexistent/IMAGE/X.BMP").has_value());
+}
+
+// Reading a file a row at a time gives the same picture as reading it whole, for the plain
+// 24-bit files read straight from the file and for the kinds that go through the whole read.
+TEST(DrawBmp, RowsFromAFileMatchTheWholePicture) {
+  auto colour = [](int x, int y) { return 0x0A0B0Cu * uint32_t(1 + x + 7 * y) ^ 0x503010u; };
+  // 24-bit with a 124-byte information header: the pixels move behind it.
+  std::vector<uint8_t> v5 = Bmp24(5, 3, colour);
+  v5.insert(v5.begin() + 54, 84, 0);
+  Put32(v5, 2, uint32_t(v5.size()));
+  Put32(v5, 10, 54 + 84);
+  Put32(v5, 14, 124);
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> bytes;
+  };
+  const Case cases[] = {
+      {"24-bit bottom-up, rows padded", Bmp24(5, 3, colour)},
+      {"24-bit top-down", Bmp24(4, 3, colour, true)},
+      {"24-bit, 124-byte header", v5},
+      {"24-bit, more rows than one block", Bmp24(700, 40, colour)},
+      {"8-bit palette", Bmp8(2, 2, Palette4, {0, 1, 2, 3})},
+      {"RLE8", BmpRle8(4, 2, Palette4, {4, 1, 0, 0, 0, 3, 2, 3, 1, 0, 1, 2, 0, 1})},
+  };
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("bmp-rows-" + std::to_string(::getpid()) + ".bmp");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteFile(file, c.bytes);
+    const auto whole = platform::LoadBmpFile(file);
+    ASSERT_TRUE(whole.has_value());
+    std::vector<uint32_t> pixels;
+    std::vector<int> seen;
+    const bool read = platform::ReadBmpFileRows(
+        file,
+        [&](int w, int h) {
+          EXPECT_EQ(w, whole->width);
+          EXPECT_EQ(h, whole->height);
+          pixels.assign(size_t(w) * h, 0xDEADBEEF);
+          seen.assign(size_t(h), 0);
+          return true;
+        },
+        [&](int y, const uint32_t* rgb) {
+          ++seen[size_t(y)];
+          std::copy(rgb, rgb + whole->width, pixels.begin() + ptrdiff_t(y) * whole->width);
+        });
+    EXPECT_TRUE(read);
+    EXPECT_EQ(pixels, whole->pixels);
+    EXPECT_EQ(seen, std::vector<int>(size_t(whole->height), 1));
+  }
+
+  // Refused sizes, cut files and missing files hand over nothing.
+  int rows = 0;
+  auto count = [&](int, const uint32_t*) { ++rows; };
+  WriteFile(file, Bmp24(4, 4, colour));
+  EXPECT_FALSE(platform::ReadBmpFileRows(file, [](int, int) { return false; }, count));
+  std::vector<uint8_t> cut = Bmp24(4, 4, colour);
+  cut.pop_back();
+  WriteFile(file, cut);
+  EXPECT_FALSE(platform::ReadBmpFileRows(file, [](int, int) { return true; }, count));
+  EXPECT_FALSE(platform::ReadBmpFileRows("/nonexistent/IMAGE/X.BMP",
+                                         [](int, int) { return true; }, count));
+  EXPECT_EQ(rows, 0);
+  std::filesystem::remove(file);
 }

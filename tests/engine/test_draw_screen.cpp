@@ -123,6 +123,63 @@ TEST_F(DrawTest, AnUnreadablePictureSpendsItsSlotAndGivesHandle0) {
   EXPECT_EQ(elDraw::LoadObject("IMAGE/GOOD.BMP", 1), expectedSlot);
 }
 
+// Loading a list on several threads ends as loading it one name after another: the same
+// slots and names, handles, pictures, keys and boxes in the same order.
+TEST_F(DrawTest, LoadingAListMatchesLoadingOneAfterAnother) {
+  std::vector<uint8_t> cut = Solid(8, 8, 0xFFFFFF);
+  cut.resize(cut.size() - 10);
+  Picture("IMAGE/A.BMP", Bmp24(6, 4, [](int x, int y) { return x == 0 && y == 0 ? 0x00FF00u : 0x123456u; }));
+  Picture("IMAGE/B.BMP", Bmp24(3, 5, [](int x, int) { return 0x10101u * uint32_t(x); }, true));
+  Picture("IMAGE/CUT.BMP", cut);
+  std::vector<std::string> names = {"IMAGE/A.BMP", "IMAGE/NONE.BMP",
+                                    "IMAGE/ABCDEFGHIJKLMNOPQRSTU.BMP", "IMAGE/B.BMP",
+                                    "IMAGE/CUT.BMP"};
+  for (int i = 0; i < 20; ++i) names.push_back(i % 2 ? "IMAGE/A.BMP" : "IMAGE/B.BMP");
+
+  struct Outcome {
+    std::vector<int> handles;
+    std::vector<std::string> slotNames, boxes;
+    std::vector<std::vector<uint16_t>> pixels;
+    std::vector<int> keys;
+  };
+  auto outcome = [&](std::vector<int> handles) {
+    Outcome o;
+    o.handles = std::move(handles);
+    for (int slot = 4; slot < 4 + int(names.size()); ++slot) {
+      o.slotNames.push_back(elDraw::ObjectTable[slot].name);
+      const platform::Surface* s = elDraw::ObjectSurface(slot);
+      o.pixels.push_back(s ? s->pixels : std::vector<uint16_t>{});
+      o.keys.push_back(s && s->hasColorKey ? s->colorKey : -1);
+    }
+    for (const auto& box : platform::RecordedBoxes()) o.boxes.push_back(box.text);
+    return o;
+  };
+
+  elDraw::KeyFromCorner();
+  std::vector<const char*> list;
+  for (const std::string& n : names) list.push_back(n.c_str());
+  std::vector<int> handles(names.size(), -7);
+  elDraw::LoadObjects(list.data(), int(list.size()), 1, handles.data());
+  const Outcome together = outcome(handles);
+
+  ASSERT_EQ(elDraw::Screen(800, 600, 2), 1);
+  platform::RecordedBoxes().clear();
+  elDraw::KeyFromCorner();
+  std::vector<int> oneByOne;
+  for (const std::string& n : names) oneByOne.push_back(elDraw::LoadObject(n, 1));
+  const Outcome apart = outcome(oneByOne);
+
+  EXPECT_EQ(together.handles, apart.handles);
+  EXPECT_EQ(together.slotNames, apart.slotNames);
+  EXPECT_EQ(together.pixels, apart.pixels);
+  EXPECT_EQ(together.keys, apart.keys);
+  EXPECT_EQ(together.boxes, apart.boxes);
+  EXPECT_EQ(apart.handles[0], 4);
+  EXPECT_EQ(apart.handles[1], 0);
+  EXPECT_EQ(apart.boxes.size(), 3u);
+  EXPECT_EQ(apart.keys[0], P565(0x00FF00));
+}
+
 TEST_F(DrawTest, RestoreReloadsEveryLostPictureIntoItsSlot) {
   Picture("IMAGE/A.BMP", Solid(4, 4, 0xFF0000));
   Picture("IMAGE/B.BMP", Bmp24(4, 4, [](int x, int) { return x == 0 ? 0x00FF00u : 0x0000FFu; }));
