@@ -8,8 +8,46 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define TVX_CAN_AVX2 1
+#endif
 
 namespace platform {
+namespace {
+
+#if defined(TVX_CAN_AVX2)
+// Sixteen pixels at a time where the processor has AVX2 (checked once at run time): the
+// same widening as the SSE2 loop below. Returns how many pixels it did.
+__attribute__((target("avx2"))) int RowAvx2(const uint16_t* src, int n, uint32_t* out,
+                                            uint8_t alpha) {
+  const __m256i m5 = _mm256_set1_epi16(0x1F), m6 = _mm256_set1_epi16(0x3F);
+  const __m256i a = _mm256_set1_epi16(static_cast<short>(alpha << 8));
+  int i = 0;
+  for (; i + 16 <= n; i += 16) {
+    const __m256i p = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
+    const __m256i b = _mm256_and_si256(p, m5);
+    const __m256i g = _mm256_and_si256(_mm256_srli_epi16(p, 5), m6);
+    const __m256i r = _mm256_srli_epi16(p, 11);
+    const __m256i b8 = _mm256_or_si256(_mm256_slli_epi16(b, 3), _mm256_srli_epi16(b, 2));
+    const __m256i g8 = _mm256_or_si256(_mm256_slli_epi16(g, 2), _mm256_srli_epi16(g, 4));
+    const __m256i r8 = _mm256_or_si256(_mm256_slli_epi16(r, 3), _mm256_srli_epi16(r, 2));
+    const __m256i gb = _mm256_or_si256(b8, _mm256_slli_epi16(g8, 8));  // 0xGGBB
+    const __m256i ar = _mm256_or_si256(r8, a);                         // 0xAARR
+    // The unpacks work within each 128-bit half: pixels 0-3 and 8-11, then 4-7 and 12-15.
+    const __m256i lo = _mm256_unpacklo_epi16(gb, ar), hi = _mm256_unpackhi_epi16(gb, ar);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i),
+                        _mm256_permute2x128_si256(lo, hi, 0x20));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i + 8),
+                        _mm256_permute2x128_si256(lo, hi, 0x31));
+  }
+  return i;
+}
+
+const bool HasAvx2 = __builtin_cpu_supports("avx2");
+#endif
+
+}  // namespace
 
 FrameFit FitFrame(int frameW, int frameH, int targetW, int targetH) {
   FrameFit f;
@@ -41,6 +79,9 @@ void FrameConverter::SetTarget(int bytesPerPixel, std::vector<uint32_t> toTarget
 
 void FrameConverter::Row(const uint16_t* src, int n, uint32_t* out) const {
   int i = 0;
+#if defined(TVX_CAN_AVX2)
+  if (xrgb_ && HasAvx2) i = RowAvx2(src, n, out, alpha_);
+#endif
 #if defined(__SSE2__)
   if (xrgb_) {
     // Eight pixels at a time: each 5- or 6-bit channel widened to 8 bits with its top bits

@@ -6,13 +6,45 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define TVX_CAN_AVX2 1
+#endif
 
 namespace platform {
 namespace {
 
+#if defined(TVX_CAN_AVX2)
+// The keyed copy sixteen pixels at a time where the processor has AVX2 (checked once at
+// run time). Returns how many pixels it did; the rest is left to the loops below.
+__attribute__((target("avx2"))) int KeyedRowAvx2(uint16_t* dst, const uint16_t* src, int n,
+                                                 uint16_t key) {
+  const __m256i k = _mm256_set1_epi16(static_cast<short>(key));
+  int i = 0;
+  for (; i + 16 <= n; i += 16) {
+    const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
+    const __m256i m = _mm256_cmpeq_epi16(s, k);
+    const unsigned keyed = static_cast<unsigned>(_mm256_movemask_epi8(m));
+    if (keyed == 0xFFFFFFFFu) continue;  // 16 transparent pixels: nothing to write
+    auto* d = reinterpret_cast<__m256i*>(dst + i);
+    if (keyed == 0) {
+      _mm256_storeu_si256(d, s);
+      continue;
+    }
+    _mm256_storeu_si256(d, _mm256_blendv_epi8(s, _mm256_loadu_si256(d), m));
+  }
+  return i;
+}
+
+const bool HasAvx2 = __builtin_cpu_supports("avx2");
+#endif
+
 // Copies n pixels, leaving the destination where the source holds the key.
 void KeyedRow(uint16_t* dst, const uint16_t* src, int n, uint16_t key) {
   int i = 0;
+#if defined(TVX_CAN_AVX2)
+  if (HasAvx2) i = KeyedRowAvx2(dst, src, n, key);
+#endif
 #if defined(__SSE2__)
   const __m128i k = _mm_set1_epi16(static_cast<short>(key));
   for (; i + 16 <= n; i += 16) {
