@@ -259,7 +259,6 @@ void SdlDisplay::Present(const uint16_t* pixels, int width, int height, int pitc
   path_->SetVsync(vsync);
   if (width == width_ && height == height_) path_->Update(pixels, pitchPixels);
   path_->Redraw();
-  shown_ = true;
 }
 
 }  // namespace platform

@@ -26,8 +26,6 @@ public:
   SDL_Window* Attached() const { return window_; }
   // The window needs its last frame shown again (exposed, resized).
   void Repaint();
-  // True once a frame of the game has been shown.
-  bool Shown() const { return shown_; }
 
   void Present(const uint16_t* pixels, int width, int height, int pitchPixels,
                bool vsync) override;
@@ -37,7 +35,6 @@ private:
   std::unique_ptr<PresentPath> path_;
   SDL_Window* window_ = nullptr;
   int width_ = 0, height_ = 0;
-  bool shown_ = false;
 };
 
 }  // namespace platform

@@ -80,10 +80,7 @@ public:
     if (request.hidden) flags |= SDL_WINDOW_HIDDEN;
     if (request.topmost && !request.fullScreen) flags |= SDL_WINDOW_ALWAYS_ON_TOP;
     window_ = SDL_CreateWindow(request.title.c_str(), x, y, w, h, flags);
-    // The borderless window already covers the desktop. Asking the window manager for full
-    // screen waits for its answer (SDL gives it up to a tenth of a second, all of it where
-    // there is no window manager), so it is asked after the first frame is up.
-    fullScreenPending_ = request.fullScreen;
+    if (window_ && request.fullScreen) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
     if (!window_) {
       std::fprintf(stderr, "window: %s\n", SDL_GetError());
       return false;
@@ -112,10 +109,6 @@ public:
   bool IsOpen() const override { return window_ != nullptr; }
 
   bool PollEvent(Event& out) override {
-    if (fullScreenPending_ && window_ && display_.Shown()) {
-      fullScreenPending_ = false;
-      SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
-    }
     RunScript();
     for (;;) {
       {
@@ -307,7 +300,6 @@ private:
   SdlDisplay& display_;
   SDL_Window* window_ = nullptr;
   bool videoStarted_ = false;
-  bool fullScreenPending_ = false;
   int width_ = 800, height_ = 600;
   bool active_ = false;
   bool keys_[256] = {};
