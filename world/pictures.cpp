@@ -98,8 +98,8 @@ const PictureEntry PictureList[PictureCount] = {
 
 namespace {
 void LoadRange(int first, int last) {
-  const char* names[PictureCount];
-  int slots[PictureCount];
+  const char* names[PictureCount] = {};
+  int slots[PictureCount] = {};
   const int count = last - first + 1;
   for (int i = 0; i < count; ++i) names[i] = PictureList[first - 1 + i].path;
   elDraw::LoadObjects(names, count, 1, slots);
