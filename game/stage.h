@@ -85,6 +85,7 @@ void Zak4ShotsPass();        // both volleys of Zak4A and Zak4B
 void StreamerShotsPass();    // shot groups 1 to 4 of StreamerL, then of StreamerR
 // The passes of the stages of the narrow field (4 to 8).
 void HookVolleysPass();      // both volleys of HookTopL, HookTopR, HookLowL, HookLowR
+void GunshipShotsPass();     // Zak50B's groups (by the boost), then Zak51C's pairs 1 and 2
 void DiverGliderShotsPass(); // groups 3 to 5 of DiverL, DiverR, GliderL, GliderR
 void Zak9DropsPass();        // Zak9's groups 1 to 5
 void Zak9RowsPass();         // Zak9's groups 6 to 10

@@ -237,25 +237,7 @@ void Stage2EnemyShots() {
   STAGE_CALL(Boss2BladesADraw, 0);
   STAGE_CALL(Boss2BladesBMove, 0);
   STAGE_CALL(Boss2BladesBDraw, 0);
-  // The gunships' groups: with the boost Zak50B's outer fans, else its centre fan and its
-  // pairs; then Zak51C's pairs.
-  if (DifficultyBoost == 1) {
-    STAGE_CALL(Zak50BShot4Move);
-    STAGE_CALL(Zak50BShot4Draw);
-    STAGE_CALL(Zak50BShot5Move);
-    STAGE_CALL(Zak50BShot5Draw);
-  } else {
-    STAGE_CALL(Zak50BShot3Move);
-    STAGE_CALL(Zak50BShot3Draw);
-    STAGE_CALL(Zak50BShot1Move);
-    STAGE_CALL(Zak50BShot1Draw);
-    STAGE_CALL(Zak50BShot2Move);
-    STAGE_CALL(Zak50BShot2Draw);
-  }
-  STAGE_CALL(Zak51CShot1Move);
-  STAGE_CALL(Zak51CShot1Draw);
-  STAGE_CALL(Zak51CShot2Move);
-  STAGE_CALL(Zak51CShot2Draw);
+  GunshipShotsPass();
 }
 
 void Stage2PowerCarrier() {

@@ -273,23 +273,7 @@ void Stage6WeaponsAndShots() {
   STAGE_CALL(BeamShipDBombMove, 0);
   STAGE_CALL(BeamShipDBombDraw, 0);
   HookVolleysPass();
-  if (DifficultyBoost == 1) {
-    STAGE_CALL(Zak50BShot4Move);
-    STAGE_CALL(Zak50BShot4Draw);
-    STAGE_CALL(Zak50BShot5Move);
-    STAGE_CALL(Zak50BShot5Draw);
-  } else {
-    STAGE_CALL(Zak50BShot3Move);
-    STAGE_CALL(Zak50BShot3Draw);
-    STAGE_CALL(Zak50BShot1Move);
-    STAGE_CALL(Zak50BShot1Draw);
-    STAGE_CALL(Zak50BShot2Move);
-    STAGE_CALL(Zak50BShot2Draw);
-  }
-  STAGE_CALL(Zak51CShot1Move);
-  STAGE_CALL(Zak51CShot1Draw);
-  STAGE_CALL(Zak51CShot2Move);
-  STAGE_CALL(Zak51CShot2Draw);
+  GunshipShotsPass();
   if (DifficultyBoost == 1) {
     STAGE_CALL(Zak51CShot4Move);
     STAGE_CALL(Zak51CShot4Draw);

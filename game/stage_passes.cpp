@@ -227,6 +227,27 @@ void Zak4WavesPass(bool windowA, bool windowB, bool windowC, bool windowD) {
   if (windowD) STAGE_CALL(Zak4DSpawnWave);
 }
 
+// With the boost Zak50B's outer fans, else its centre fan and its pairs; then Zak51C's pairs.
+void GunshipShotsPass() {
+  if (DifficultyBoost == 1) {
+    STAGE_CALL(Zak50BShot4Move);
+    STAGE_CALL(Zak50BShot4Draw);
+    STAGE_CALL(Zak50BShot5Move);
+    STAGE_CALL(Zak50BShot5Draw);
+  } else {
+    STAGE_CALL(Zak50BShot3Move);
+    STAGE_CALL(Zak50BShot3Draw);
+    STAGE_CALL(Zak50BShot1Move);
+    STAGE_CALL(Zak50BShot1Draw);
+    STAGE_CALL(Zak50BShot2Move);
+    STAGE_CALL(Zak50BShot2Draw);
+  }
+  STAGE_CALL(Zak51CShot1Move);
+  STAGE_CALL(Zak51CShot1Draw);
+  STAGE_CALL(Zak51CShot2Move);
+  STAGE_CALL(Zak51CShot2Draw);
+}
+
 void HookVolleysPass() {
   STAGE_CALL(HookTopLShot1Move);
   STAGE_CALL(HookTopLShot1Draw);
