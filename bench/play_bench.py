@@ -17,7 +17,12 @@ Figures:
              (the window's first frame is black; the figure is the first non-black screen)
   shown      ms until the first frame was handed to the window system
   cpu        processor time of the program (all threads) over the measured seconds,
-             as a share of one core; X is the same for the X server (it copies the frames)
+             as a share of one core, from utime and stime; X is the same for the X server
+             (it copies the frames). These are sampled at the timer's ticks, which can charge
+             a program that wakes briefly and often with more than it used
+  run        the same share from the scheduler's exact running time of every thread;
+             side is the part of it spent in threads other than the main one (in these
+             programs, the sound: effects and music)
   rss        resident memory (VmRSS), the largest seen while playing
   interval   mean, standard deviation and longest gap between shown frames while playing
 
@@ -162,6 +167,28 @@ def cpu_ticks(pid):
         return None
 
 
+def run_ns(pid):
+    """Time on a processor of every thread of the program, in ns, as the scheduler counts it
+    (schedstat), and of its threads other than the main one (the sound, in these programs).
+    Unlike utime and stime, which are sampled at the timer's ticks, it is exact for a
+    program that sleeps most of the time and wakes briefly 60 times a second."""
+    total = side = 0
+    try:
+        tasks = os.listdir(f"/proc/{pid}/task")
+    except OSError:
+        return None
+    for tid in tasks:
+        try:
+            with open(f"/proc/{pid}/task/{tid}/schedstat") as f:
+                ns = int(f.read().split()[0])
+        except (OSError, IndexError, ValueError):
+            continue
+        total += ns
+        if tid != str(pid):
+            side += ns
+    return total, side
+
+
 def rss_kb(pid):
     try:
         with open(f"/proc/{pid}/status") as f:
@@ -265,6 +292,7 @@ def measure(prog, display, width, height, args, preload, workdir):
             time.sleep(max(0.0, start / 1e9 + 11.0 - time.monotonic()))
         t0 = time.monotonic_ns()
         c0 = cpu_ticks(proc.pid)
+        r0 = run_ns(proc.pid)
         x0 = cpu_ticks(display.server.pid)
         peak = 0
         end = time.monotonic() + args.seconds
@@ -273,6 +301,7 @@ def measure(prog, display, width, height, args, preload, workdir):
             time.sleep(0.1)
         t1 = time.monotonic_ns()
         c1 = cpu_ticks(proc.pid)
+        r1 = run_ns(proc.pid)
         x1 = cpu_ticks(display.server.pid)
         peak = max(peak, rss_kb(proc.pid) or 0)
         if proc.poll() is not None or c0 is None or c1 is None:
@@ -280,6 +309,9 @@ def measure(prog, display, width, height, args, preload, workdir):
             return result
         wall = (t1 - t0) / 1e9
         result["cpu"] = 100.0 * (c1 - c0) / CLK_TCK / wall
+        if r0 is not None and r1 is not None:
+            result["run"] = 100.0 * (r1[0] - r0[0]) / 1e9 / wall
+            result["side"] = 100.0 * (r1[1] - r0[1]) / 1e9 / wall
         result["xcpu"] = 100.0 * (x1 - x0) / CLK_TCK / wall if x0 is not None else None
         result["rss"] = peak / 1024.0
         if args.smaps:
@@ -375,14 +407,14 @@ def main():
 
     print(f"Xvfb {width}x{height}, SDL_AUDIODRIVER={os.environ.get('SDL_AUDIODRIVER', 'dummy')}, "
           f"{args.seconds:g} s of play measured per run")
-    print(f"{'program':<18}{'title ms':>9}{'shown ms':>9}{'cpu %':>8}{'X %':>7}{'rss MB':>8}"
+    print(f"{'program':<18}{'title ms':>9}{'shown ms':>9}{'cpu %':>8}{'run %':>8}{'side %':>7}{'X %':>7}{'rss MB':>8}"
           f"{'frames':>7}{'mean ms':>9}{'sd ms':>7}{'max ms':>8}")
     for r in results:
         if "error" in r:
             print(f"{r['label']:<18} {r['error']}")
             continue
         print(f"{r['label']:<18}{fmt(r.get('title'), '9.0f')}{fmt(r.get('shown'), '9.0f')}"
-              f"{fmt(r.get('cpu'), '8.1f')}{fmt(r.get('xcpu'), '7.1f')}{fmt(r.get('rss'), '8.1f')}"
+              f"{fmt(r.get('cpu'), '8.1f')}{fmt(r.get('run'), '8.2f')}{fmt(r.get('side'), '7.2f')}{fmt(r.get('xcpu'), '7.1f')}{fmt(r.get('rss'), '8.1f')}"
               f"{fmt(r.get('frames'), '7d')}{fmt(r.get('mean'), '9.2f')}{fmt(r.get('sd'), '7.2f')}"
               f"{fmt(r.get('max'), '8.1f')}")
         for mapping, kb in r.get("smaps", []):
