@@ -1,8 +1,11 @@
 // Mixing cost of the sound effects: every one of the 70 sound objects with all its mixes
-// playing at once, mixed at 44.1 kHz stereo. The time per second of output is the share of
-// one core the mixer needs.
+// playing at once, mixed at 44.1 kHz stereo; and the whole output (effects, limiter, 16-bit
+// samples) as the device pulls it in play, with a few voices sounding among the game's 210
+// idle ones and no music. The time per second of output is the share of one core the mixer
+// needs.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <vector>
@@ -50,7 +53,31 @@ void BM_MixOneSecond(benchmark::State& state) {
   platform::Shutdown();
 }
 
+// Arguments: voices sounding; 210 voices exist in all (the game's 70 objects x 3 mixes).
+void BM_OutputOneSecond(benchmark::State& state) {
+  platform::Init(platform::Backend::Headless);
+  platform::OpenAudioDevice();
+  auto voices = MakeVoices(210, 22050, 1);
+  for (size_t i = size_t(state.range(0)); i < voices.size(); i++) voices[i]->Stop();
+  std::vector<int16_t> out(platform::kMixRate * 2);
+  platform::RenderAudio(out.data(), 512);  // the stopped voices' fades
+  double seconds = 0.0;
+  for (auto _ : state) {
+    auto start = std::chrono::steady_clock::now();
+    for (int done = 0; done < platform::kMixRate; done += 512)  // the device's callbacks
+      platform::RenderAudio(out.data() + 2 * done, std::min(512, platform::kMixRate - done));
+    benchmark::DoNotOptimize(out.data());
+    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  }
+  state.counters["core_percent"] = 100.0 * seconds / double(state.iterations());
+  voices.clear();
+  platform::Shutdown();
+}
+
 }  // namespace
+
+BENCHMARK(BM_OutputOneSecond)->ArgNames({"sounding"})->Arg(0)->Arg(4)->Arg(16)->Unit(
+    benchmark::kMillisecond);
 
 BENCHMARK(BM_MixOneSecond)
     ->ArgNames({"voices", "rate", "ch"})

@@ -8,6 +8,10 @@
 #include <mutex>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace platform {
 
 // Frames over which a cut sound fades out, a started one fades in and a gain change glides:
@@ -188,43 +192,82 @@ void MixVoice(SoundBuffer::Voice& v, float* out, int frames) {
   }
 }
 
-// Mixes every voice into out (zeroed here); the caller holds gMixMutex.
-void MixAllLocked(float* out, int frames) {
-  for (SoundBuffer::Voice* v : gVoices)
-    if (v->playing || v->tailLeft > 0) MixVoice(*v, out, frames);
+// Mixes every voice that sounds into out; the caller holds gMixMutex. False when none did.
+bool MixAllLocked(float* out, int frames) {
+  bool any = false;
+  for (SoundBuffer::Voice* v : gVoices) {
+    if (v->playing || v->tailLeft > 0) {
+      MixVoice(*v, out, frames);
+      any = true;
+    }
+  }
+  return any;
 }
 
-void AddMusic(float* mix, int frames) {
+// Adds at most kBlockFrames of music to the mix. False when there was none to add.
+bool AddMusic(float* mix, int frames) {
   std::lock_guard<std::mutex> lock(gMusicMutex);
-  if (!gMusic) return;
-  int16_t music[kBlockFrames * 2];
-  for (int done = 0; done < frames;) {
-    int n = std::min(frames - done, kBlockFrames);
-    std::memset(music, 0, sizeof(int16_t) * 2 * size_t(n));
-    gMusic->Render(music, n, kMixRate);
-    for (int i = 0; i < 2 * n; i++) mix[2 * done + i] += music[i] * (kMusicGain / 32768.0f);
-    done += n;
-  }
+  if (!gMusic) return false;
+  float music[kBlockFrames * 2];
+  if (!gMusic->Render(music, frames, kMixRate)) return false;
+  for (int i = 0; i < 2 * frames; i++) mix[i] += music[i] * kMusicGain;
+  return true;
 }
 
 // Many sounds started together can add up past full scale. Rather than clip them into a
 // harsh square, the whole mix is turned down at once and comes back over a tenth of a
 // second; a mix that stays within full scale passes untouched.
 float gLimiterGain = 1.0f;  // audio thread only
+constexpr float kCeiling = 0.98f;
+constexpr float kRelease = 1.0f / (0.1f * kMixRate);
+
+float Released(float gain) { return std::min(1.0f, gain + (1.0f - gain) * kRelease * 8.0f); }
 
 void Limit(float* mix, int frames) {
-  constexpr float kCeiling = 0.98f;
-  constexpr float kRelease = 1.0f / (0.1f * kMixRate);
+  if (gLimiterGain == 1.0f) {
+    // At unity the gain stays there, and the mix passes untouched, unless a sample is over.
+    bool over = false;
+    for (int i = 0; i < 2 * frames; i++) over |= std::fabs(mix[i]) > kCeiling;
+    if (!over) return;
+  }
   for (int i = 0; i < frames; i++) {
     float peak = std::max(std::fabs(mix[2 * i]), std::fabs(mix[2 * i + 1]));
     float target = peak * gLimiterGain > kCeiling ? kCeiling / peak : 1.0f;
     if (target < gLimiterGain) {
       gLimiterGain = target;
     } else {
-      gLimiterGain = std::min(1.0f, gLimiterGain + (1.0f - gLimiterGain) * kRelease * 8.0f);
+      gLimiterGain = Released(gLimiterGain);
     }
     mix[2 * i] *= gLimiterGain;
     mix[2 * i + 1] *= gLimiterGain;
+  }
+}
+
+// The limiter over frames of silence: the gain comes back as it would over silent frames.
+void LimitSilence(int frames) {
+  for (int i = 0; i < frames && gLimiterGain != 1.0f; i++) gLimiterGain = Released(gLimiterGain);
+}
+
+// The mix as 16-bit samples: scaled, held within range and rounded to the nearest (ties to
+// even, as lrint in the default rounding mode does).
+void ToPcm16(const float* mix, int16_t* out, int count) {
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128 scale = _mm_set1_ps(32767.0f), hi = _mm_set1_ps(32767.0f),
+               lo = _mm_set1_ps(-32768.0f);
+  for (; i + 8 <= count; i += 8) {
+    __m128 a = _mm_mul_ps(_mm_loadu_ps(mix + i), scale);
+    __m128 b = _mm_mul_ps(_mm_loadu_ps(mix + i + 4), scale);
+    a = _mm_max_ps(_mm_min_ps(a, hi), lo);
+    b = _mm_max_ps(_mm_min_ps(b, hi), lo);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i),
+                     _mm_packs_epi32(_mm_cvtps_epi32(a), _mm_cvtps_epi32(b)));
+  }
+#endif
+  for (; i < count; i++) {
+    float s = mix[i] * 32767.0f;
+    s = s > 32767.0f ? 32767.0f : (s < -32768.0f ? -32768.0f : s);
+    out[i] = int16_t(std::lrint(s));
   }
 }
 
@@ -424,17 +467,19 @@ void MixOutput(int16_t* out, int frames) {
   for (int done = 0; done < frames;) {
     int n = std::min(frames - done, kBlockFrames);
     std::fill(mix, mix + 2 * n, 0.0f);
+    bool sounds;
     {
       std::lock_guard<std::mutex> lock(gMixMutex);
-      MixAllLocked(mix, n);
+      sounds = MixAllLocked(mix, n);
     }
-    AddMusic(mix, n);
-    Limit(mix, n);
+    sounds |= AddMusic(mix, n);
     int16_t* o = out + 2 * done;
-    for (int i = 0; i < 2 * n; i++) {
-      float s = mix[i] * 32767.0f;
-      s = s > 32767.0f ? 32767.0f : (s < -32768.0f ? -32768.0f : s);
-      o[i] = int16_t(std::lrint(s));
+    if (sounds) {
+      Limit(mix, n);
+      ToPcm16(mix, o, 2 * n);
+    } else {
+      LimitSilence(n);
+      std::memset(o, 0, sizeof(int16_t) * 2 * size_t(n));
     }
     done += n;
   }

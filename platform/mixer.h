@@ -100,12 +100,14 @@ private:
 std::unique_ptr<SoundBuffer> AddVoice(const PcmFormat& format, uint32_t bytes);
 
 // A source of music mixed under the sound effects. Render is called on the device's thread
-// (or during an offline render) and must fill `frames` stereo frames of interleaved 16-bit
-// samples at `sampleRate`; it must not block for long.
+// (or during an offline render) and fills `frames` stereo frames of interleaved samples
+// (-1..1) at `sampleRate`, returning true; or, when the source is silent for the whole
+// stretch, it may return false and leave `out` as it is (nothing to mix, nothing rendered).
+// It must not block for long.
 class MusicSource {
 public:
   virtual ~MusicSource() = default;
-  virtual void Render(int16_t* interleavedStereo, int frames, int sampleRate) = 0;
+  virtual bool Render(float* interleavedStereo, int frames, int sampleRate) = 0;
 };
 
 // Installs the music source (nullptr removes it). Safe to call while a device pulls: once it
@@ -114,7 +116,8 @@ void SetMusicSource(MusicSource* source);
 
 // Mixes `frames` stereo frames of output into `out` (interleaved, 16-bit) and advances every
 // voice: the effects, the music under them, and a limiter that turns the whole mix down
-// where it would pass full scale.
+// where it would pass full scale. While no voice sounds and the music is silent it writes
+// silence and does no other work.
 void MixOutput(int16_t* out, int frames);
 // A fresh start of the output: the limiter's gain back to unity (a device that opens).
 void ResetMixOutput();

@@ -4,6 +4,8 @@
 
 #include <fluidsynth.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -56,6 +58,16 @@ void SilenceFluidLogs() {
 // own output (no clipping); the mixer sets the music against the effects (kMusicGain).
 constexpr double kSynthGain = 0.75;
 
+// Below this the synthesiser's output is taken as silence: -120 dB, a thirtieth of the
+// 16-bit output's smallest step (the reverb's lines settle at about -160 dB, never at 0).
+constexpr float kSilence = 1e-6f;
+
+float Peak(const float* samples, int count) {
+  float peak = 0.0f;
+  for (int i = 0; i < count; i++) peak = std::max(peak, std::fabs(samples[i]));
+  return peak;
+}
+
 }  // namespace
 
 // The song is over once its last event has been played: the sequencer's end, as the game
@@ -72,6 +84,7 @@ static bool SongOver(fluid_player_t* player, int& total) {
 struct FluidMusicPlayer::Impl {
   std::mutex mutex;  // guards everything below against the audio thread's Render
   std::vector<std::filesystem::path> candidates = SoundFontCandidates();
+  SynthOptions options;
   bool synthTried = false;
   fluid_settings_t* settings = nullptr;
   fluid_synth_t* synth = nullptr;
@@ -85,6 +98,7 @@ struct FluidMusicPlayer::Impl {
   int endEvents = 0;
   bool attached = false;
   int totalTicks = 0;  // the length of the player's song, once known
+  bool resting = false;  // the synthesiser is not run until a song plays
 
   ~Impl() {
     if (player) delete_fluid_player(player);
@@ -107,12 +121,13 @@ struct FluidMusicPlayer::Impl {
     if (!s) return;
     fluid_settings_setnum(s, "synth.sample-rate", kMixRate);
     fluid_settings_setnum(s, "synth.gain", kSynthGain);
-    fluid_settings_setint(s, "synth.reverb.active", 1);
+    fluid_settings_setint(s, "synth.polyphony", options.polyphony);
+    fluid_settings_setint(s, "synth.reverb.active", options.reverb ? 1 : 0);
     fluid_settings_setnum(s, "synth.reverb.room-size", 0.45);
     fluid_settings_setnum(s, "synth.reverb.damp", 0.3);
     fluid_settings_setnum(s, "synth.reverb.width", 0.6);
     fluid_settings_setnum(s, "synth.reverb.level", 0.35);
-    fluid_settings_setint(s, "synth.chorus.active", 1);
+    fluid_settings_setint(s, "synth.chorus.active", options.chorus ? 1 : 0);
     fluid_settings_setint(s, "synth.chorus.nr", 3);
     fluid_settings_setnum(s, "synth.chorus.level", 1.2);
     fluid_settings_setnum(s, "synth.chorus.speed", 0.3);
@@ -191,6 +206,8 @@ void FluidMusicPlayer::SetSoundFontCandidates(std::vector<std::filesystem::path>
   impl_->candidates = std::move(candidates);
 }
 
+void FluidMusicPlayer::SetSynthOptions(const SynthOptions& options) { impl_->options = options; }
+
 bool FluidMusicPlayer::HasSynth() {
   impl_->EnsureSynth();
   std::lock_guard lock(impl_->mutex);
@@ -254,6 +271,8 @@ bool FluidMusicPlayer::Open(const std::filesystem::path& file) {
     if (!m.synth) return false;
     m.song = std::move(song);
     fluid_synth_system_reset(m.synth);
+    // A reset puts every channel back to FluidSynth's own interpolation.
+    fluid_synth_set_interp_method(m.synth, -1, m.options.interpolation);
     if (!m.NewPlayer(true)) {
       m.song.clear();
       return false;
@@ -328,13 +347,13 @@ MusicMode FluidMusicPlayer::Mode() {
   return m.playing ? MusicMode::Playing : MusicMode::Stopped;
 }
 
-void FluidMusicPlayer::Render(int16_t* out, int frames, int sampleRate) {
+bool FluidMusicPlayer::Render(float* out, int frames, int sampleRate) {
   Impl& m = *impl_;
   std::lock_guard lock(m.mutex);
-  if (!m.synth || frames <= 0) {
-    if (frames > 0) std::memset(out, 0, sizeof(int16_t) * 2 * size_t(frames));
-    return;
-  }
+  if (!m.synth || frames <= 0) return false;
+  // With no song playing and nothing left ringing, the synthesiser would only work out
+  // silence (its reverb and chorus run on empty lines): it rests until a song plays.
+  if (m.resting && !m.playing) return false;
   if (sampleRate > 0 && sampleRate != m.synthRate) {
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
@@ -342,7 +361,7 @@ void FluidMusicPlayer::Render(int16_t* out, int frames, int sampleRate) {
 #pragma GCC diagnostic pop
     m.synthRate = sampleRate;
   }
-  fluid_synth_write_s16(m.synth, frames, out, 0, 2, out, 1, 2);
+  fluid_synth_write_float(m.synth, frames, out, 0, 2, out, 1, 2);
   if (m.playing && m.player && SongOver(m.player, m.totalTicks)) {
     m.playing = false;
     m.ended = true;
@@ -352,6 +371,9 @@ void FluidMusicPlayer::Render(int16_t* out, int frames, int sampleRate) {
       PostMusicEnd();
     }
   }
+  m.resting = m.options.restWhenSilent && !m.playing &&
+              fluid_synth_get_active_voice_count(m.synth) == 0 && Peak(out, 2 * frames) < kSilence;
+  return true;
 }
 
 std::unique_ptr<MusicPlayer> MakeSdlMusicPlayer() { return std::make_unique<FluidMusicPlayer>(); }

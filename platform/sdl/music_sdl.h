@@ -11,9 +11,21 @@
 // of their own to render songs offline.
 namespace platform {
 
+// How the synthesiser is set up; the defaults are the game's.
+struct SynthOptions {
+  bool reverb = true;
+  bool chorus = true;
+  int interpolation = 4;  // FluidSynth's interpolation: 0 (none), 1 (linear), 4 or 7 points
+  int polyphony = 256;    // voices at most
+  // The synthesiser is not run while no song plays and its last output was silent; off,
+  // it renders silence (benchmarks and tests compare the two).
+  bool restWhenSilent = true;
+};
+
 // The FluidSynth player. It is also the mixer's music source: Render runs the synthesiser
 // (and with it the MIDI file's clock) for the frames asked, and posts the end event when the
-// song ran out during them.
+// song ran out during them. Once no song plays and the last notes and the reverb have died
+// away, Render returns false (silence) without running the synthesiser.
 class FluidMusicPlayer final : public MusicPlayer, public MusicSource {
 public:
   FluidMusicPlayer();
@@ -27,11 +39,14 @@ public:
   void Stop() override;
   void Close() override;
   MusicMode Mode() override;
-  void Render(int16_t* interleavedStereo, int frames, int sampleRate) override;
+  bool Render(float* interleavedStereo, int frames, int sampleRate) override;
 
   // Where the sound font is looked for, in order; the first that exists is loaded. The
   // default list is the one of SoundFontCandidates(). Set before the first Open.
   void SetSoundFontCandidates(std::vector<std::filesystem::path> candidates);
+  // The synthesiser's set-up (benchmarks compare others with the game's). Set before the
+  // first Open.
+  void SetSynthOptions(const SynthOptions& options);
   // Registers this player as the mixer's music source on its first successful Open (the
   // default). Tests that call Render themselves turn it off.
   void SetAttachToMixer(bool attach) { attachToMixer_ = attach; }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -48,6 +49,13 @@ void WriteFile(const fs::path& path, const std::vector<uint8_t>& bytes) {
   fs::create_directories(path.parent_path());
   std::ofstream out(path, std::ios::binary);
   out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+// The peak of rendered music on the 16-bit scale.
+int Peak16(const std::vector<float>& samples) {
+  float peak = 0.0f;
+  for (float s : samples) peak = std::max(peak, std::fabs(s));
+  return int(peak * 32768.0f);
 }
 
 // Takes every waiting event and counts the music ends.
@@ -237,16 +245,15 @@ protected:
   void TearDown() override {
     if (!file_.empty()) fs::remove(file_);
   }
-  // Renders up to `seconds` of audio in blocks; returns the peak sample and the number of
-  // frames rendered before the player stopped (or all of them).
+  // Renders up to `seconds` of audio in blocks; returns the peak sample (on the 16-bit scale)
+  // and the number of frames rendered before the player stopped (or all of them).
   int Render(double seconds, int& framesUntilStop) {
-    std::vector<int16_t> block(2 * 512);
+    std::vector<float> block(2 * 512);
     int peak = 0;
     framesUntilStop = -1;
     const int total = int(seconds * platform::kMixRate);
     for (int done = 0; done < total; done += 512) {
-      player_.Render(block.data(), 512, platform::kMixRate);
-      for (int16_t s : block) peak = std::max(peak, std::abs(int(s)));
+      if (player_.Render(block.data(), 512, platform::kMixRate)) peak = std::max(peak, Peak16(block));
       if (framesUntilStop < 0 && player_.Mode() == platform::MusicMode::Stopped)
         framesUntilStop = done + 512;
     }
@@ -294,6 +301,74 @@ TEST_F(FluidMusicTest, StopAndCloseEndThePlayWithoutAnEvent) {
   const int tail = Render(2.0, stoppedAt);
   EXPECT_LT(tail, 200) << "music went on after the stop";
   EXPECT_EQ(DrainMusicEnds(), 0);
+}
+
+// Once no song plays and the last notes and the reverb have died away, the player rests: it
+// reports silence without running the synthesiser. Against a player that never rests, what
+// it gives stays the same through a stop, an end, the rests after them and the songs started
+// after the rests, each of which sounds from its first block. (The reverb's and the chorus's
+// slow sweeps move only while the synthesiser runs, so a song after a rest meets them at
+// another point of their sweep, as any song does depending on when it starts: they are off
+// here, for the samples to be comparable.)
+TEST_F(FluidMusicTest, RestingWhileSilentGivesWhatRenderingGives) {
+  platform::FluidMusicPlayer resting, running;
+  platform::SynthOptions dry;
+  dry.reverb = dry.chorus = false;
+  resting.SetSynthOptions(dry);
+  dry.restWhenSilent = false;
+  running.SetSynthOptions(dry);
+  // The game's own set-up rests too, once its reverb has died away.
+  platform::FluidMusicPlayer* players[] = {&resting, &running, &player_};
+  for (platform::FluidMusicPlayer* p : players) {
+    p->SetAttachToMixer(false);
+    ASSERT_TRUE(p->Open(file_));
+    p->SeekToStart();
+    p->Play();
+  }
+  enum Step { Render, Stop, StartOver };
+  struct Case {
+    Step step;
+    double seconds;
+  };
+  const Case script[] = {{Render, 0.2}, {Stop, 0}, {Render, 4.0}, {StartOver, 0},
+                         {Render, 5.0}, {StartOver, 0}, {Render, 0.3}};
+  std::vector<float> a(2 * 512), b(2 * 512), game(2 * 512);
+  float worst = 0.0f;
+  int rested = 0, starts = 0, gameRested = 0;
+  for (const Case& c : script) {
+    if (c.step != Render) {
+      for (platform::FluidMusicPlayer* p : players) {
+        if (c.step == Stop) {
+          p->Stop();
+        } else {
+          p->SeekToStart();
+          p->Play();
+        }
+      }
+      continue;
+    }
+    bool first = true;
+    for (int done = 0; done < int(c.seconds * platform::kMixRate); done += 512) {
+      std::fill(a.begin(), a.end(), 0.0f);
+      const bool sounded = resting.Render(a.data(), 512, platform::kMixRate);
+      ASSERT_TRUE(running.Render(b.data(), 512, platform::kMixRate));
+      rested += sounded ? 0 : 1;
+      gameRested += player_.Render(game.data(), 512, platform::kMixRate) ? 0 : 1;
+      for (size_t i = 0; i < a.size(); i++) worst = std::max(worst, std::fabs(a[i] - b[i]));
+      if (first && resting.Mode() == platform::MusicMode::Playing) {
+        ++starts;
+        EXPECT_TRUE(sounded);
+        EXPECT_GT(Peak16(a), 500) << "a song after a rest was not heard from its first block";
+      }
+      first = false;
+    }
+  }
+  EXPECT_EQ(starts, 3);
+  EXPECT_LT(worst, 1e-5f);  // -100 dB: where the running player rings on under the rest
+  // After the stop and after the end: more than 4 of the 9 s.
+  EXPECT_GT(rested, 4 * platform::kMixRate / 512) << "the player never rested";
+  EXPECT_GT(gameRested, 2 * platform::kMixRate / 512) << "the reverb kept the player awake";
+  DrainMusicEnds();
 }
 
 // A song that is missing, not MIDI, or cut short does not open, and says so on stderr.
@@ -375,12 +450,10 @@ TEST(FluidMusicFonts, ACorruptSoundFontFallsBackToTheNextOne) {
   EXPECT_NE(err.find(corrupt.string()), std::string::npos) << err;
   ASSERT_TRUE(player.Open(song));
   player.Play();
-  std::vector<int16_t> block(2 * 512);
+  std::vector<float> block(2 * 512);
   int peak = 0;
-  for (int i = 0; i < 20; ++i) {
-    player.Render(block.data(), 512, platform::kMixRate);
-    for (int16_t s : block) peak = std::max(peak, std::abs(int(s)));
-  }
+  for (int i = 0; i < 20; ++i)
+    if (player.Render(block.data(), 512, platform::kMixRate)) peak = std::max(peak, Peak16(block));
   EXPECT_GT(peak, 500) << "the song was not heard";
   fs::remove(corrupt);
   fs::remove(song);
@@ -398,9 +471,8 @@ TEST(FluidMusicNoFont, WithoutASoundFontTheMusicStaysSilent) {
   EXPECT_FALSE(player.Open(file));  // the warning is given once
   const std::string err = testing::internal::GetCapturedStderr();
   EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
-  std::vector<int16_t> block(2 * 256, 1234);
-  player.Render(block.data(), 256, platform::kMixRate);
-  for (int16_t s : block) ASSERT_EQ(s, 0);
+  std::vector<float> block(2 * 256);
+  EXPECT_FALSE(player.Render(block.data(), 256, platform::kMixRate)) << "silence";
   fs::remove(file);
 }
 

@@ -328,9 +328,10 @@ TEST_F(PlayTest, PlaySyncPlaysToTheEndAndRestoresTheObjects) {
 
 TEST_F(PlayTest, MusicIsMixedUnderTheEffects) {
   struct Square : platform::MusicSource {
-    void Render(int16_t* out, int frames, int rate) override {
+    bool Render(float* out, int frames, int rate) override {
       EXPECT_EQ(rate, platform::kMixRate);
-      for (int i = 0; i < 2 * frames; i++) out[i] = 20000;
+      for (int i = 0; i < 2 * frames; i++) out[i] = 20000.0f / 32768.0f;
+      return true;
     }
   } music;
   platform::SetMusicSource(&music);
@@ -338,4 +339,49 @@ TEST_F(PlayTest, MusicIsMixedUnderTheEffects) {
   platform::SetMusicSource(nullptr);
   EXPECT_EQ(Peak(Render(256), 0), 0);
   EXPECT_NEAR(music1, 20000 * platform::kMusicGain, 2);
+}
+
+// While nothing sounds the mixer writes silence without mixing or limiting. The limiter's
+// gain still comes back over such a stretch as it does over silent frames it works through,
+// so what follows is the same to the sample; and an effect started after it is heard from
+// the first block.
+TEST_F(PlayTest, ARestingMixComesBackAsOneThatWorkedThroughTheSilence) {
+  // A loud stretch the limiter must hold down, silence, then a quieter stretch.
+  struct Music : platform::MusicSource {
+    bool forceWork = false;  // silence rendered as zeros instead of reported
+    int frame = 0;
+    bool Render(float* out, int frames, int) override {
+      bool any = false;
+      for (int i = 0; i < frames; i++, frame++) {
+        const bool loud = frame < 2048, silent = frame >= 2048 && frame < 2048 + 8192;
+        const float v = silent ? 0.0f : (loud ? 1.6f : 0.5f) * ((frame / 37) % 2 ? 1.0f : -0.7f);
+        out[2 * i] = v;
+        out[2 * i + 1] = -v;
+        any |= v != 0.0f;
+      }
+      return any || forceWork;
+    }
+  };
+  int h = elSound::LoadObject("SOUND/S.WAV", 1);
+  std::vector<int16_t> outputs[2];
+  for (int run = 0; run < 2; run++) {
+    Music music;
+    music.forceWork = run == 1;
+    platform::ResetMixOutput();
+    platform::SetMusicSource(&music);
+    for (int block = 0; block < 30; block++) {  // the effect (0.1 s) ends within the run
+      if (block == 20) elSound::Play(h, 0);  // in the quieter stretch, after the silence
+      std::vector<int16_t> out = Render(512);
+      outputs[run].insert(outputs[run].end(), out.begin(), out.end());
+    }
+    platform::SetMusicSource(nullptr);
+  }
+  EXPECT_EQ(outputs[0], outputs[1]);
+  EXPECT_LT(Peak(outputs[0], 0), 32767) << "the limiter did not hold the loud stretch";
+  const std::vector<int16_t> silence(outputs[0].begin() + 2 * 2048, outputs[0].begin() + 2 * 10240);
+  EXPECT_EQ(Peak(silence, 0) + Peak(silence, 1), 0);
+  // Without the music the effect alone sounds from the first block it is started in.
+  Render(4410);
+  elSound::Play(h, 0);
+  EXPECT_GT(Peak(Render(512), 0), 1000);
 }
