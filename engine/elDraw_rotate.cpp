@@ -96,81 +96,209 @@ constexpr uint64_t kMagic = 0xB60B60B7;  // 2^40 / 360, rounded up
 constexpr int64_t kLift = int64_t(1) << 22;
 
 #if defined(__x86_64__)
-// Positions p, p + d, p + 2d, p + 3d.
-__attribute__((target("avx2"))) inline __m256i Four(uint64_t p, uint64_t d) {
-  return _mm256_setr_epi64x(int64_t(p), int64_t(p + d), int64_t(p + 2 * d), int64_t(p + 3 * d));
-}
-
-// A run of PlainRun (below) of at least eight columns, eight at a time, with the picture's
-// pixels gathered by the processor: 32 bits are read at each pixel, so the last pixel of the
-// picture (count - 1) is read as the upper half of the pair before it. The last eight
-// columns of the run are done last, over again where they overlap the step before: a
-// column gets the same pixel both times.
-__attribute__((target("avx2"))) void PlainRunAvx2(const uint16_t* src, int64_t count,
-                                                  int64_t rowAt, int64_t pitch, uint16_t* dst,
-                                                  int64_t first, int64_t end, uint64_t fu,
-                                                  uint64_t fv, uint64_t du, uint64_t dv) {
-  const __m256i rowAtV = _mm256_set1_epi64x(rowAt), pitchV = _mm256_set1_epi64x(pitch);
-  const __m256i lastPair = _mm256_set1_epi32(int(count - 2));
-  const __m256i sixteen = _mm256_set1_epi32(16), low16 = _mm256_set1_epi32(0xFFFF);
-  const int* base = reinterpret_cast<const int*>(src);
-  const __m256i du8 = _mm256_set1_epi64x(int64_t(8 * du)), dv8 = _mm256_set1_epi64x(int64_t(8 * dv));
-  const __m256i du4 = _mm256_set1_epi64x(int64_t(4 * du)), dv4 = _mm256_set1_epi64x(int64_t(4 * dv));
-  __m256i u0 = Four(fu, du), v0 = Four(fv, dv);
-  for (int64_t i = first;; i += 8) {
-    if (i > end - 8) {
-      // The last eight columns.
-      i = end - 8;
-      u0 = Four(fu + du * uint64_t(i - first), du);
-      v0 = Four(fv + dv * uint64_t(i - first), dv);
-    }
-    const __m256i u1 = _mm256_add_epi64(u0, du4), v1 = _mm256_add_epi64(v0, dv4);
-    const __m256i a0 = _mm256_add_epi64(
-        _mm256_add_epi64(_mm256_mul_epu32(_mm256_srli_epi64(v0, 40), pitchV),
-                         _mm256_srli_epi64(u0, 40)),
-        rowAtV);
-    const __m256i a1 = _mm256_add_epi64(
-        _mm256_add_epi64(_mm256_mul_epu32(_mm256_srli_epi64(v1, 40), pitchV),
-                         _mm256_srli_epi64(u1, 40)),
-        rowAtV);
-    // The low 32 bits of the eight indices, in column order.
-    const __m256i at = _mm256_permute4x64_epi64(
-        _mm256_castps_si256(_mm256_shuffle_ps(_mm256_castsi256_ps(a0), _mm256_castsi256_ps(a1),
-                                              _MM_SHUFFLE(2, 0, 2, 0))),
-        _MM_SHUFFLE(3, 1, 2, 0));
-    const __m256i last = _mm256_cmpgt_epi32(at, lastPair);
-    const __m256i pairs = _mm256_i32gather_epi32(base, _mm256_min_epi32(at, lastPair), 2);
-    const __m256i px32 =
-        _mm256_and_si256(_mm256_srlv_epi32(pairs, _mm256_and_si256(last, sixteen)), low16);
-    const __m128i px = _mm256_castsi256_si128(
-        _mm256_permute4x64_epi64(_mm256_packus_epi32(px32, px32), _MM_SHUFFLE(3, 1, 2, 0)));
-    __m128i* out = reinterpret_cast<__m128i*>(dst + i);
-    const __m128i old = _mm_loadu_si128(out);
-    const __m128i clear = _mm_cmpeq_epi16(px, _mm_setzero_si128());
-    _mm_storeu_si128(out, _mm_blendv_epi8(px, old, clear));
-    if (i == end - 8) break;
-    u0 = _mm256_add_epi64(u0, du8);
-    v0 = _mm256_add_epi64(v0, dv8);
-  }
-}
+// trunc(P / 360) of an integer position P with |P| < 2^21, as trunc(float(P) * kTo360), eight
+// at a time. kTo360 is the float just above 1/360 (1/360 rounded to float rounds up, by
+// 6.7e-9 of itself): a multiple of 360 never falls below its quotient, and 360k + 359 stays
+// below k + 1 while (k + 1) * (the excess + the rounding of the product) < 1/360, true far
+// beyond 2^21 / 360 (checked for every |P| <= 2^22).
+constexpr float kTo360 = 1.0f / 360.0f;
+constexpr int64_t kFloatWalk = int64_t(1) << 21;
 
 bool HasAvx2() {
   static const bool has = __builtin_cpu_supports("avx2");
   return has;
 }
+
+// floor(N / d) for 2 <= d <= 360 and |N| < 2^30, without a division: N is lifted by a
+// multiple of d to n in 0 .. 2^32 - 1, and floor(n / d) is the high 64 bits of n * M with
+// M = ceil(2^64 / d) = (2^64 + e) / d, 0 <= e < d. n * M / 2^64 = n / d + n * e / (d * 2^64),
+// and the added part, below 2^-32, never reaches the next whole number, at least 1/d away.
+class FloorBy {
+public:
+  explicit FloorBy(int64_t d)
+      : magic_(~uint64_t(0) / uint64_t(d) + 1), lifts_((int64_t(1) << 31) / d + 1),
+        lift_(lifts_ * d) {}
+  int64_t operator()(int64_t n) const {
+    const uint64_t lifted = uint64_t(n + lift_);
+    return int64_t((static_cast<unsigned __int128>(lifted) * magic_) >> 64) - lifts_;
+  }
+
+private:
+  uint64_t magic_;
+  int64_t lifts_, lift_;
+};
+
+// The columns i of row j of a Plain walk where lo <= trunc((base + step * i) / 360) < hi, with
+// base = base0 + slope * j: the position is linear in i, so they are one run a .. b. Each row
+// is worked out on its own (no chain from row to row, so rows overlap in the processor), for
+// |positions| < 2^22, |lo|, |hi| < 2^21 and 2 <= |step| <= 360 or step 0.
+class AxisRun {
+public:
+  AxisRun(int64_t base0, int64_t slope, int64_t step, int64_t lo, int64_t hi)
+      : empty_(hi <= lo),
+        // trunc(P / 360) >= lo exactly when P >= pLo; trunc(P / 360) <= hi - 1 when P <= pHi.
+        pLo_(lo > 0 ? 360 * lo : 360 * (lo - 1) + 1),
+        pHi_(hi - 1 >= 0 ? 360 * (hi - 1) + 359 : 360 * (hi - 1)),
+        base0_(base0), slope_(slope), step_(step),
+        // a = ceil((pLo - base) / step) = -floor((base - pLo) / step) and
+        // b = floor((pHi - base) / step) for step > 0; pLo and pHi change places for step < 0.
+        a0_(step > 0 ? base0 - pLo_ : pHi_ - base0), aSlope_(step > 0 ? slope : -slope),
+        b0_(step > 0 ? pHi_ - base0 : base0 - pLo_), bSlope_(-aSlope_),
+        by_(step != 0 ? (step < 0 ? -step : step) : 1) {}
+  // Narrows [first, last) to the run of row j.
+  void Narrow(int64_t j, int64_t& first, int64_t& last) const {
+    if (step_ != 0) {
+      first = std::max(first, -by_(a0_ + aSlope_ * j));
+      last = std::min(last, by_(b0_ + bSlope_ * j) + 1);
+    } else {
+      const int64_t base = base0_ + slope_ * j;
+      if (base < pLo_ || base > pHi_) last = first;
+    }
+    if (empty_) last = first;
+  }
+
+private:
+  bool empty_;
+  int64_t pLo_, pHi_, base0_, slope_, step_;
+  int64_t a0_, aSlope_, b0_, bSlope_;
+  FloorBy by_;
+};
+
+// What one block of eight columns needs besides its positions.
+struct Walk8 {
+  const int* pic;
+  __m256i pitch, lastPair, pick;
+  __m256 csLanes, snLanes, to360;
+};
+
+// The picture's pixels at the eight positions U, V (lane k at column + k); the source index
+// is trunc(V / 360) * pitch + trunc(U / 360) from `pic`. Where the walk may read the
+// picture's very last pixel (Guarded), that pixel is read as the upper half of the pair
+// before it.
+template <bool Guarded>
+__attribute__((target("avx2"))) inline __m256i Gather8(const Walk8& w, __m256 U, __m256 V) {
+  const __m256i u = _mm256_cvttps_epi32(_mm256_mul_ps(U, w.to360));
+  const __m256i v = _mm256_cvttps_epi32(_mm256_mul_ps(V, w.to360));
+  const __m256i at = _mm256_add_epi32(_mm256_mullo_epi32(v, w.pitch), u);
+  if constexpr (Guarded) {
+    const __m256i over = _mm256_cmpgt_epi32(at, w.lastPair);
+    const __m256i pairs = _mm256_i32gather_epi32(w.pic, _mm256_min_epi32(at, w.lastPair), 2);
+    return _mm256_srlv_epi32(pairs, _mm256_and_si256(over, _mm256_set1_epi32(16)));
+  } else {
+    return _mm256_i32gather_epi32(w.pic, at, 2);
+  }
+}
+
+// Writes the low halves of the eight lanes where they are not 0.
+__attribute__((target("avx2"))) inline void Put8(const Walk8& w, __m256i px, uint16_t* dst) {
+  const __m128i px16 = _mm256_castsi256_si128(
+      _mm256_permute4x64_epi64(_mm256_shuffle_epi8(px, w.pick), _MM_SHUFFLE(3, 1, 2, 0)));
+  __m128i* out = reinterpret_cast<__m128i*>(dst);
+  const __m128i clear = _mm_cmpeq_epi16(px16, _mm_setzero_si128());
+  _mm_storeu_si128(out, _mm_blendv_epi8(px16, _mm_loadu_si128(out), clear));
+}
+
+// Columns first .. last - 1 (at least eight) of one row of a Plain walk, every one inside the
+// picture, sixteen at a time (two gathers in flight), then eight. Positions are floats
+// (whole numbers below 2^21, so each step is exact). The last eight columns are done last,
+// over again where they overlap the step before: a column gets the same pixel both times.
+template <bool Guarded>
+__attribute__((target("avx2"))) void PlainRunAvx2(const Walk8& w, uint16_t* dst, int64_t first,
+                                                  int64_t last, int64_t ub, int64_t vb, int32_t cs,
+                                                  int32_t sn) {
+  const __m256 cs8 = _mm256_set1_ps(float(8 * cs)), sn8 = _mm256_set1_ps(float(8 * sn));
+  __m256 U = _mm256_add_ps(_mm256_set1_ps(float(ub + cs * first)), w.csLanes);
+  __m256 V = _mm256_add_ps(_mm256_set1_ps(float(vb + sn * first)), w.snLanes);
+  int64_t i = first;
+  for (; i + 16 <= last; i += 16) {
+    const __m256 U1 = _mm256_add_ps(U, cs8), V1 = _mm256_add_ps(V, sn8);
+    const __m256i px0 = Gather8<Guarded>(w, U, V), px1 = Gather8<Guarded>(w, U1, V1);
+    Put8(w, px0, dst + i);
+    Put8(w, px1, dst + i + 8);
+    U = _mm256_add_ps(U1, cs8);
+    V = _mm256_add_ps(V1, sn8);
+  }
+  if (i + 8 <= last) {
+    Put8(w, Gather8<Guarded>(w, U, V), dst + i);
+    i += 8;
+  }
+  if (i < last) {
+    i = last - 8;
+    U = _mm256_add_ps(_mm256_set1_ps(float(ub + cs * i)), w.csLanes);
+    V = _mm256_add_ps(_mm256_set1_ps(float(vb + sn * i)), w.snLanes);
+    Put8(w, Gather8<Guarded>(w, U, V), dst + i);
+  }
+}
+
+// The whole Plain walk eight columns at a time, for boxes whose positions stay below
+// kFloatWalk and pictures indexed with 32 bits. Runs shorter than eight columns go pixel by
+// pixel.
+__attribute__((target("avx2"))) void PlainRowsAvx2(const RotateSetup& r,
+                                                   const effects::LockedPair& p) {
+  const int64_t pitch = p.src.pitch;
+  const int64_t count = int64_t(p.src.height - 1) * pitch + p.src.width;
+  // Index of the pixel at box position (0, 0): pixel at + trunc(V / 360) * pitch + trunc(U / 360).
+  const int64_t at = (r.st - r.oy) * pitch + r.sl - r.ox;
+  const uint16_t* src = p.src.pixels;
+  const int* pic = reinterpret_cast<const int*>(
+      reinterpret_cast<uintptr_t>(src) + uintptr_t(at) * sizeof(uint16_t));
+  const int32_t lastPair = int32_t(count - 2 - at);
+  const __m256 lanes = _mm256_setr_ps(0, 1, 2, 3, 4, 5, 6, 7);
+  const Walk8 w{pic,
+                _mm256_set1_epi32(int32_t(pitch)),
+                _mm256_set1_epi32(lastPair),
+                _mm256_setr_epi8(0, 1, 4, 5, 8, 9, 12, 13, -1, -1, -1, -1, -1, -1, -1, -1, 0, 1,
+                                 4, 5, 8, 9, 12, 13, -1, -1, -1, -1, -1, -1, -1, -1),
+                _mm256_mul_ps(lanes, _mm256_set1_ps(float(r.cs))),
+                _mm256_mul_ps(lanes, _mm256_set1_ps(float(r.sn))),
+                _mm256_set1_ps(kTo360)};
+  // Positions at column 0 of the box on the first row; column i adds i * (cs, sn), each row
+  // (-sn, cs).
+  const int64_t ub0 = 360 * r.cx - int64_t(r.cs) * r.cx - int64_t(r.sn) * (r.y0 - r.cy);
+  const int64_t vb0 = 360 * r.cy - int64_t(r.sn) * r.cx + int64_t(r.cs) * (r.y0 - r.cy);
+  AxisRun across(ub0, -r.sn, r.cs, r.u0 + r.ox, r.u1 + r.ox);
+  AxisRun down(vb0, r.cs, r.sn, r.v0 + r.oy, r.v1 + r.oy);
+  for (int64_t j = r.y0; j < r.ye; ++j) {
+    const int64_t ub = ub0 - int64_t(r.sn) * (j - r.y0);
+    const int64_t vb = vb0 + int64_t(r.cs) * (j - r.y0);
+    int64_t first = r.x0, last = r.xe;
+    across.Narrow(j - r.y0, first, last);
+    down.Narrow(j - r.y0, first, last);
+    if (first >= last) continue;
+    uint16_t* dst = p.DstRow(r.dt + j) + r.dl;
+    // Index (from `at`) of the source pixel at column i.
+    auto index = [&](int64_t i) {
+      return ((vb + r.sn * i) / 360) * pitch + (ub + r.cs * i) / 360;
+    };
+    if (last - first < 8) {
+      for (int64_t i = first; i < last; ++i) {
+        const uint16_t px = src[at + index(i)];
+        if (px != 0) dst[i] = px;
+      }
+      continue;
+    }
+    // Source row and column each move one way along the run, so its largest index is at
+    // one of its ends.
+    if (std::max(index(first), index(last - 1)) > lastPair) {
+      PlainRunAvx2<true>(w, dst, first, last, ub, vb, r.cs, r.sn);
+    } else {
+      PlainRunAvx2<false>(w, dst, first, last, ub, vb, r.cs, r.sn);
+    }
+  }
+}
 #else
-void PlainRunAvx2(const uint16_t*, int64_t, int64_t, int64_t, uint16_t*, int64_t, int64_t,
-                  uint64_t, uint64_t, uint64_t, uint64_t) {}
+constexpr int64_t kFloatWalk = 0;
 bool HasAvx2() { return false; }
+void PlainRowsAvx2(const RotateSetup&, const effects::LockedPair&) {}
 #endif
 
 // Columns first .. last - 1 of one row of a small Plain walk, every one inside the picture
 // of `count` pixels. U and V are the positions at column `first`. Truncation toward zero is
 // the floor of the position plus 359 where it is negative: the run is cut where U or V
 // changes sign.
-inline void PlainRun(const uint16_t* src, int64_t count, int64_t at, int pitch, uint16_t* dst,
+inline void PlainRun(const uint16_t* src, int64_t at, int pitch, uint16_t* dst,
                      int64_t first, int64_t last, int64_t U, int64_t V, const Divisor& csStep,
-                     const Divisor& snStep, bool wide) {
+                     const Divisor& snStep) {
   const int64_t cs = csStep.b, sn = snStep.b;
   while (first < last) {
     const int64_t end = std::min({last, SignRunEnd(U - cs * first, csStep, first, last),
@@ -179,13 +307,9 @@ inline void PlainRun(const uint16_t* src, int64_t count, int64_t at, int pitch, 
     uint64_t fv = uint64_t(V + (V < 0 ? 359 : 0) + 360 * kLift) * kMagic;
     const uint64_t du = uint64_t(cs) * kMagic, dv = uint64_t(sn) * kMagic;
     const int64_t rowAt = at - kLift * pitch - kLift;
-    if (wide && end - first >= 8) {
-      PlainRunAvx2(src, count, rowAt, pitch, dst, first, end, fu, fv, du, dv);
-    } else {
-      for (int64_t i = first; i < end; ++i, fu += du, fv += dv) {
-        const uint16_t px = src[rowAt + int64_t(fv >> 40) * pitch + int64_t(fu >> 40)];
-        dst[i] = px != 0 ? px : dst[i];
-      }
+    for (int64_t i = first; i < end; ++i, fu += du, fv += dv) {
+      const uint16_t px = src[rowAt + int64_t(fv >> 40) * pitch + int64_t(fu >> 40)];
+      dst[i] = px != 0 ? px : dst[i];
     }
     U += cs * (end - first);
     V += sn * (end - first);
@@ -208,10 +332,6 @@ void RotateRows(const RotateSetup& r, const effects::LockedPair& p, float zoom) 
   const int pitch = p.src.pitch;
   const uint16_t* src = p.src.pixels;
   const int64_t base = r.st * pitch + r.sl;  // (sl, st) itself may lie outside the picture
-  // Pixels of the picture from its first to its last, and whether eight columns can be done
-  // at once (gathered with 32-bit indices, two pixels read at a time).
-  const int64_t count = int64_t(p.src.height - 1) * pitch + p.src.width;
-  const bool wide = VectorEffects && HasAvx2() && count >= 2 && count < (int64_t(1) << 30);
   const Divisor csStep(r.cs), snStep(r.sn);
   for (int64_t j = r.y0; j < r.ye; ++j) {
     uint16_t* dst = p.DstRow(r.dt + j) + r.dl;
@@ -225,8 +345,8 @@ void RotateRows(const RotateSetup& r, const effects::LockedPair& p, float zoom) 
       if (first >= last) continue;
       const int64_t at = base - r.oy * pitch - r.ox;
       if constexpr (sizeof(Int) == 4) {
-        PlainRun(src, count, at, pitch, dst, first, last, ub + r.cs * first, vb + r.sn * first,
-                 csStep, snStep, wide);
+        PlainRun(src, at, pitch, dst, first, last, ub + r.cs * first, vb + r.sn * first,
+                 csStep, snStep);
       } else {
         int64_t U = ub + int64_t(r.cs) * first, V = vb + int64_t(r.sn) * first;
         for (int64_t i = first; i < last; ++i, U += r.cs, V += r.sn) {
@@ -260,6 +380,27 @@ void RotateRows(const RotateSetup& r, const effects::LockedPair& p, float zoom) 
       if (px != 0) dst[i] = px;
     }
   }
+}
+
+// Whether the Plain walk can go eight columns at a time: the processor gathers, every position
+// of the visible box stays below kFloatWalk, the picture is indexed with 32 bits, and sine
+// and cosine are 0 or at least 2 in size (the row quotients need it; the table has no 1).
+bool FloatWalk(const RotateSetup& r, const effects::LockedPair& p) {
+  if (!VectorEffects || !HasAvx2()) return false;
+  const int64_t pitch = p.src.pitch;
+  const int64_t count = int64_t(p.src.height - 1) * pitch + p.src.width;
+  constexpr int64_t Small = int64_t(1) << 19;
+  if (count < 2 || std::llabs(r.ox) >= Small || std::llabs(r.oy) >= Small ||
+      std::llabs(r.sl) >= Small || std::llabs(r.st) >= Small || pitch >= Small ||
+      std::abs(r.cs) == 1 || std::abs(r.sn) == 1)
+    return false;
+  const int64_t at = (r.st - r.oy) * pitch + r.sl - r.ox;
+  if (count + std::llabs(at) >= (int64_t(1) << 30)) return false;
+  // |U| and |V| <= 360 * (|centre| + largest column and row distance from the centre).
+  const int64_t dx = std::max(std::llabs(r.x0 - r.cx), std::llabs(r.xe - 1 - r.cx));
+  const int64_t dy = std::max(std::llabs(r.y0 - r.cy), std::llabs(r.ye - 1 - r.cy));
+  const int64_t reach = std::max(std::llabs(r.cx), std::llabs(r.cy)) + dx + dy;
+  return reach < kFloatWalk / 360;
 }
 
 int RotateBlit(RotateKind kind, int dl, int dt, int dr, int db, int angle, float zoom, int slot,
@@ -322,7 +463,8 @@ int RotateBlit(RotateKind kind, int dl, int dt, int dr, int db, int angle, float
                        std::llabs(r.oy) < Small && r.sw < Small && r.sh < Small;
     switch (kind) {
       case RotateKind::Plain:
-        if (small) RotateRows<RotateKind::Plain, int32_t>(r, p, zoom);
+        if (FloatWalk(r, p)) PlainRowsAvx2(r, p);
+        else if (small) RotateRows<RotateKind::Plain, int32_t>(r, p, zoom);
         else RotateRows<RotateKind::Plain, int64_t>(r, p, zoom);
         break;
       case RotateKind::Wrap:

@@ -216,17 +216,20 @@ TEST_F(Rotate, MatchesThePlainWalkEverywhere) {
 
     int dl = in(-20, W - 2), dt = in(-10, H - 2);
     int dr = dl + in(1, 45), db = dt + in(1, 40);
-    if (round % 8 == 0) {
+    if (round % 8 == 0 || round % 8 == 4) {
       // A box of millions of pixels a side centred on the screen, positions past 32 bits,
-      // and a source rectangle of the box's own coordinates: the picture turns about the
-      // screen's centre.
-      const int kx = in(1, 3) * 1000000 + in(0, 999), ky = in(1, 3) * 1000000 + in(0, 999);
+      // or of a few thousand, positions near where single-precision steps stop being
+      // exact, and a source rectangle of the box's own coordinates: the picture turns about
+      // the screen's centre.
+      const int scale = round % 8 == 0 ? 1000000 : 1000;
+      const int kx = in(1, 3) * scale + in(0, 999), ky = in(1, 3) * scale + in(0, 999);
       dl = sl = W / 2 - kx;
       dr = sr = W / 2 + kx;
       dt = st = H / 2 - ky;
       db = sb = H / 2 + ky;
     }
-    const int angle = in(-400, 760);
+    // Quarter turns and half-quarter turns (a sine or cosine of 0 or equal ones) now and then.
+    const int angle = round % 5 == 0 ? 45 * in(-9, 17) : in(-400, 760);
     platform::Surface expected = Back();
     expected.pixels = ground;
     PlainRotateReference(dl, dt, dr, db, angle, *elDraw::ObjectSurface(pic), sl, st, sr, sb,
