@@ -4,6 +4,9 @@
 // this thread's clock), and the difference from the game's own output, as the level of the
 // difference signal against the music's (diff_db, RMS) and its peak against the music's peak
 // (peak_db). A difference under about -40 dB is not heard; -inf means the same samples.
+// A synthesiser at half the rate also starts each note on its own clock steps (64 of its
+// frames), so its difference is mostly time and says little; what it loses for certain is
+// the game's output above its half rate, given as hf_lost_db (against the music).
 //
 //     ./build/bench_music                        # MIDI/TVX1.MID beside the program
 //     TVX_BENCH_SONG=build/MIDI/TVX3.MID ./build/bench_music --benchmark_repetitions=3
@@ -136,6 +139,36 @@ double Db(double ratio) {
   return ratio > 0.0 ? 20.0 * std::log10(ratio) : -std::numeric_limits<double>::infinity();
 }
 
+// The level of what the music has above `hz`, against the whole music: the music less itself
+// through a windowed-sinc low-pass (255 taps, Blackman window) at `hz`.
+double LevelAbove(const std::vector<float>& music, double hz) {
+  constexpr int kHalf = 127;
+  const double fc = hz / platform::kMixRate;
+  const double pi = std::acos(-1.0);
+  std::vector<double> taps(2 * kHalf + 1);
+  double sum = 0.0;
+  for (int k = -kHalf; k <= kHalf; ++k) {
+    const double sinc = k == 0 ? 2.0 * fc : std::sin(2.0 * pi * fc * k) / (pi * k);
+    const double w = 0.42 + 0.5 * std::cos(pi * k / kHalf) + 0.08 * std::cos(2.0 * pi * k / kHalf);
+    taps[size_t(k + kHalf)] = sinc * w;
+    sum += sinc * w;
+  }
+  for (double& t : taps) t /= sum;
+  const long frames = long(music.size() / 2);
+  double all = 0.0, high = 0.0;
+  for (long i = kHalf; i + kHalf < frames; ++i) {
+    for (int c = 0; c < 2; ++c) {
+      double low = 0.0;
+      for (int k = -kHalf; k <= kHalf; ++k)
+        low += taps[size_t(k + kHalf)] * music[size_t(2 * (i + k) + c)];
+      const double x = music[size_t(2 * i + c)];
+      all += x * x;
+      high += (x - low) * (x - low);
+    }
+  }
+  return Db(std::sqrt(high / std::max(all, 1e-30)));
+}
+
 void BM_Music(benchmark::State& state, const Variant& v) {
   platform::Init(platform::Backend::Headless);
   const Rendering& ref = Reference();
@@ -168,6 +201,8 @@ void BM_Music(benchmark::State& state, const Variant& v) {
   state.counters["music_dbfs"] = Db(std::sqrt(music / double(n)));
   state.counters["diff_db"] = Db(std::sqrt(diff / std::max(music, 1e-30)));
   state.counters["peak_db"] = Db(diffPeak / std::max(musicPeak, 1e-30));
+  if (v.synthRate < platform::kMixRate)
+    state.counters["hf_lost_db"] = LevelAbove(ref.samples, v.synthRate / 2.0);
 }
 
 }  // namespace

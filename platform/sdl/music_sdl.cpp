@@ -117,6 +117,10 @@ struct FluidMusicPlayer::Impl {
                            "the music stays silent\n");
       return;
     }
+    // The set-up (SynthOptions' defaults and the reverb and chorus below) is the cheapest
+    // that bench_music finds indistinguishable from itself: linear interpolation, reverb or
+    // chorus off, 64 voices at most (two of the songs go past it) or a synthesiser at half
+    // the rate each leave a difference louder than -40 dB under the music.
     fluid_settings_t* s = new_fluid_settings();
     if (!s) return;
     fluid_settings_setnum(s, "synth.sample-rate", kMixRate);
