@@ -1,5 +1,7 @@
 // Playing sound objects through the null device: mix rotation, volume, pan, frequency, the
 // play cursor, the echo steps, restarts without clicks, and the handles that name nothing.
+#include <cmath>
+
 #include "support/sound.h"
 
 using namespace soundtest;
@@ -384,4 +386,38 @@ TEST_F(PlayTest, ARestingMixComesBackAsOneThatWorkedThroughTheSilence) {
   Render(4410);
   elSound::Play(h, 0);
   EXPECT_GT(Peak(Render(512), 0), 1000);
+}
+
+// The mix becomes 16-bit samples rounded to the nearest, ties to even (as lrint rounds), on
+// every lane of the wide conversion and in the tail after it: ties of both signs, odd and
+// even, and values just beside them.
+TEST_F(PlayTest, TheMixIsRoundedToTheNearestSampleWithTiesToEven) {
+  // Music values whose mixed level lands exactly on a half step (or just off it).
+  std::vector<float> values;
+  for (int k : {0, 1, 2, 3, 100, 101, -1, -2, -3, -100, -101, 20000, -20001}) {
+    const float tie = float(k) + (k < 0 ? -0.5f : 0.5f);
+    float v = tie / 32767.0f / platform::kMusicGain;
+    for (int tries = 0; tries < 64 && v * platform::kMusicGain * 32767.0f != tie; tries++)
+      v = std::nextafter(v, v * platform::kMusicGain * 32767.0f < tie ? 2.0f : -2.0f);
+    ASSERT_EQ(v * platform::kMusicGain * 32767.0f, tie) << k;
+    values.insert(values.end(), {v, std::nextafter(v, 2.0f), std::nextafter(v, -2.0f)});
+  }
+  struct Music : platform::MusicSource {
+    const std::vector<float>* values = nullptr;
+    bool Render(float* out, int frames, int) override {
+      for (int i = 0; i < 2 * frames; i++) out[i] = (*values)[size_t(i) % values->size()];
+      return true;
+    }
+  } music;
+  music.values = &values;
+  platform::ResetMixOutput();
+  platform::SetMusicSource(&music);
+  for (int frames : {509, 3}) {  // wide lanes and a tail; a tail alone
+    const std::vector<int16_t> out = Render(frames);
+    for (size_t i = 0; i < out.size(); i++) {
+      const float level = values[i % values.size()] * platform::kMusicGain * 32767.0f;
+      ASSERT_EQ(out[i], std::lrint(level)) << frames << " frames, sample " << i << " at " << level;
+    }
+  }
+  platform::SetMusicSource(nullptr);
 }
