@@ -72,7 +72,7 @@ int BlendBlit(int x, int y, int slot, int left, int top, int right, int bottom, 
 }
 
 
-// ---------------------------------------------------------------- eight pixels at a time
+// ---------------------------------------------------------------- eight or sixteen at a time
 // These give exactly the results of the per-pixel code above (the tests compare both); they
 // only take the work of the table loads and the float conversions off the common case.
 #if defined(__SSE2__)
@@ -154,56 +154,105 @@ int64_t AlphaRow(const uint16_t* src, uint16_t* dst, int64_t n, const Channels& 
 #endif
 
 #if defined(__x86_64__)
-// PutAlphaRgb of n pixels, eight at a time in 32-bit lanes, where every weight is 0 or at
-// least 2^-100. A channel is taken in place (p & max << shift, an exact float of value *
-// 2^shift) rather than shifted down: scaling by a power of two changes no rounding of the
-// products and the sum while they stay normal numbers, and the truncated result masked
-// with the channel's bits is the truncated value shifted up. Returns the pixels done.
-__attribute__((target("avx2"))) int64_t AlphaRowAvx2(const uint16_t* src, uint16_t* dst,
-                                                     int64_t n, const Channels& c,
-                                                     const float* a, const float* b) {
-  __m256i mask[3];
-  __m256 av[3], bv[3];
+// PutAlphaRgb of a whole span, sixteen pixels at a time in 32-bit lanes, where every weight
+// is 0 or at least 2^-100 and the processor has AVX2 and fused multiply-add. A channel is
+// taken in place (p & max << shift, an exact float of value * 2^shift) rather than shifted
+// down: scaling by a power of two changes no rounding of the products and the sum while they
+// stay normal numbers, and the truncated result masked with the channel's bits is the
+// truncated value shifted up. The pixels are widened to 32 bits within each 128-bit half (the
+// unpacks) and narrowed the same way (the pack), so they come back in their order without
+// moving across the halves. The last pixels of a row go through the same steps from a copy
+// padded with transparent pixels.
+struct AlphaWeightsAvx2 {
+  __m256i lifted[3];  // 2^23's bits with the channel's bits: what a lifted pixel keeps
+  __m256i mask[3];    // the channel's bits in 16-bit lanes
+  __m256 a[3], b[3], aLift[3], bLift[3];
+};
+
+// Sixteen pixels widened to 32-bit lanes (low half of each 128-bit half, then high half) as
+// the bits of the float 2^23 + p; masked with a channel's bits and 2^23's, each lane is the
+// float 2^23 + x for the channel-in-place value x.
+struct Lifted {
+  __m256i lo, hi;
+};
+__attribute__((target("avx2"))) inline Lifted Lift(__m256i p) {
+  const __m256i top = _mm256_set1_epi16(0x4B00);
+  return {_mm256_unpacklo_epi16(p, top), _mm256_unpackhi_epi16(p, top)};
+}
+
+// trunc(x * a + y * b) of lifted values: (2^23 + x) * a - 2^23 * a, rounded once, is x * a
+// rounded, so the fused multiply-add takes the place of a conversion and a multiplication.
+__attribute__((target("avx2,fma"))) inline __m256i MixLifted(__m256i s, __m256i d,
+                                                              __m256i lifted, __m256 a,
+                                                              __m256 b, __m256 aLift,
+                                                              __m256 bLift) {
+  const __m256 sx = _mm256_castsi256_ps(_mm256_and_si256(s, lifted));
+  const __m256 dx = _mm256_castsi256_ps(_mm256_and_si256(d, lifted));
+  return _mm256_cvttps_epi32(
+      _mm256_add_ps(_mm256_fmadd_ps(sx, a, aLift), _mm256_fmadd_ps(dx, b, bLift)));
+}
+
+// Sixteen pixels; nothing is read from or written to dst when all of them are transparent.
+// Each channel's results are narrowed to 16 bits (the pack undoes the unpacks' order) and
+// masked there.
+__attribute__((target("avx2,fma"))) inline void AlphaSixteenAvx2(const uint16_t* src,
+                                                                 uint16_t* dst,
+                                                                 const AlphaWeightsAvx2& w) {
+  const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src));
+  const __m256i clear = _mm256_cmpeq_epi16(s, _mm256_setzero_si256());
+  if (static_cast<unsigned>(_mm256_movemask_epi8(clear)) == 0xFFFFFFFFu) return;
+  __m256i* out = reinterpret_cast<__m256i*>(dst);
+  const __m256i d = _mm256_loadu_si256(out);
+  const Lifted sl = Lift(s), dl = Lift(d);
+  __m256i px = _mm256_setzero_si256();
   for (int k = 0; k < 3; ++k) {
-    mask[k] = _mm256_set1_epi32(c.max[k] << c.shift[k]);
-    av[k] = _mm256_set1_ps(a[k]);
-    bv[k] = _mm256_set1_ps(b[k]);
+    const __m256i lo =
+        MixLifted(sl.lo, dl.lo, w.lifted[k], w.a[k], w.b[k], w.aLift[k], w.bLift[k]);
+    const __m256i hi =
+        MixLifted(sl.hi, dl.hi, w.lifted[k], w.a[k], w.b[k], w.aLift[k], w.bLift[k]);
+    px = _mm256_or_si256(px, _mm256_and_si256(_mm256_packus_epi32(lo, hi), w.mask[k]));
   }
-  int64_t i = 0;
-  for (; i + 8 <= n; i += 8) {
-    const __m128i s16 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
-    const __m128i clear = _mm_cmpeq_epi16(s16, _mm_setzero_si128());
-    if (_mm_movemask_epi8(clear) == 0xFFFF) continue;  // all transparent
-    const __m128i d16 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
-    const __m256i s = _mm256_cvtepu16_epi32(s16), d = _mm256_cvtepu16_epi32(d16);
-    __m256i out = _mm256_setzero_si256();
-    for (int k = 0; k < 3; ++k) {
-      const __m256 sc = _mm256_cvtepi32_ps(_mm256_and_si256(s, mask[k]));
-      const __m256 dc = _mm256_cvtepi32_ps(_mm256_and_si256(d, mask[k]));
-      const __m256i v =
-          _mm256_cvttps_epi32(_mm256_add_ps(_mm256_mul_ps(sc, av[k]), _mm256_mul_ps(dc, bv[k])));
-      out = _mm256_or_si256(out, _mm256_and_si256(v, mask[k]));
+  _mm256_storeu_si256(out, _mm256_blendv_epi8(px, d, clear));
+}
+
+__attribute__((target("avx2,fma"))) void AlphaSpanAvx2(const Span& span, const LockedPair& p,
+                                                       const Channels& c, const float* a,
+                                                       const float* b) {
+  AlphaWeightsAvx2 w;
+  for (int k = 0; k < 3; ++k) {
+    w.mask[k] = _mm256_set1_epi16(static_cast<short>(c.max[k] << c.shift[k]));
+    w.lifted[k] = _mm256_set1_epi32(0x4B000000 | (c.max[k] << c.shift[k]));
+    w.a[k] = _mm256_set1_ps(a[k]);
+    w.b[k] = _mm256_set1_ps(b[k]);
+    w.aLift[k] = _mm256_set1_ps(-0x1p23f * a[k]);
+    w.bLift[k] = _mm256_set1_ps(-0x1p23f * b[k]);
+  }
+  const int64_t n = span.w, whole = n & ~int64_t(15);
+  for (int64_t j = 0; j < span.h; ++j) {
+    const uint16_t* src = p.SrcRow(span.top + j) + span.left;
+    uint16_t* dst = p.DstRow(span.y + j) + span.x;
+    for (int64_t i = 0; i < whole; i += 16) AlphaSixteenAvx2(src + i, dst + i, w);
+    if (whole < n) {
+      alignas(32) uint16_t s[16] = {}, d[16] = {};
+      std::copy(src + whole, src + n, s);
+      std::copy(dst + whole, dst + n, d);
+      AlphaSixteenAvx2(s, d, w);
+      std::copy(d, d + (n - whole), dst + whole);
     }
-    const __m128i px = _mm256_castsi256_si128(
-        _mm256_permute4x64_epi64(_mm256_packus_epi32(out, out), _MM_SHUFFLE(3, 1, 2, 0)));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_blendv_epi8(px, d16, clear));
   }
-  return i;
 }
 
 bool HasAvx2() {
-  static const bool has = __builtin_cpu_supports("avx2");
+  static const bool has = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
   return has;
 }
 #else
-int64_t AlphaRowAvx2(const uint16_t*, uint16_t*, int64_t, const Channels&, const float*,
-                     const float*) {
-  return 0;
-}
+void AlphaSpanAvx2(const Span&, const LockedPair&, const Channels&, const float*,
+                   const float*) {}
 bool HasAvx2() { return false; }
 #endif
 
-// Weights the eight-at-a-time channel-in-place code takes (see AlphaRowAvx2).
+// Weights the sixteen-at-a-time channel-in-place code takes (see AlphaSpanAvx2).
 bool InPlaceWeights(const float* w) {
   for (int k = 0; k < 3; ++k)
     if (w[k] != 0.0f && !(w[k] >= 0x1p-100f)) return false;
@@ -245,10 +294,10 @@ int AlphaRgb(int x, int y, float aR, float aG, float aB, int slot, int left, int
   const bool wider = wide && HasAvx2() && InPlaceWeights(a) && InPlaceWeights(b);
   return effects::SoftwareBlit(
       x, y, slot, left, top, right, bottom, [&](const Span& s, const LockedPair& p) {
+        if (wider) return AlphaSpanAvx2(s, p, c, a, b);
         EachRow(
             s, p,
             [&](const uint16_t* src, uint16_t* dst, int64_t n) {
-              if (wider) return AlphaRowAvx2(src, dst, n, c, a, b);
               return wide ? AlphaRow(src, dst, n, c, a, b) : 0;
             },
             pixel);

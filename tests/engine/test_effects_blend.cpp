@@ -41,7 +41,22 @@ const std::vector<Member>& Members() {
 
 constexpr uint16_t At5(int r, int g, int b) { return uint16_t((r << 11) | (g << 6) | b); }
 
-class Blend : public EffectsTest {};
+class Blend : public EffectsTest {
+protected:
+  // The back buffer after call() over `ground`, pixel by pixel (first) and with the vector
+  // code (second).
+  std::pair<std::vector<uint16_t>, std::vector<uint16_t>> BothWays(
+      const std::vector<uint16_t>& ground, const std::function<void()>& call) {
+    std::pair<std::vector<uint16_t>, std::vector<uint16_t>> out;
+    for (int wide : {0, 1}) {
+      Back().pixels = ground;
+      elDraw::VectorEffects = wide;
+      call();
+      (wide ? out.second : out.first) = Snapshot();
+    }
+    return out;
+  }
+};
 
 }  // namespace
 
@@ -287,17 +302,48 @@ TEST_F(Blend, VectorAndPixelPathsAgree) {
     for (size_t n = 0; n < calls.size(); ++n) {
       const auto& [what, call] = calls[n];
       SCOPED_TRACE(what + (five55 ? " in 5-5-5" : " in 5-6-5"));
-      Back().pixels = ground;
-      elDraw::VectorEffects = 0;
-      call();
-      const auto single = Snapshot();
-      Back().pixels = ground;
-      elDraw::VectorEffects = 1;
-      call();
-      EXPECT_EQ(Snapshot(), single);
+      const auto [single, wide] = BothWays(ground, call);
+      EXPECT_EQ(wide, single);
       if (n < 5) {
         EXPECT_NE(single, ground);  // the fixed cases all draw something
       }
     }
   }
+}
+
+// The same agreement for pictures of every width (so that each way a row ends is met),
+// rectangles reaching past the picture and destinations cut by every edge of the play area
+// and the screen, with weights anywhere in and a little past 0..1.
+TEST_F(Blend, VectorAndPixelPathsAgreeForAnySizeAndClipping) {
+  SeedRand(91);
+  auto in = [](int lo, int hi) { return lo + Rand() % (hi - lo + 1); };
+  auto weight = [] { return float(Rand()) / 32767.0f * 1.2f - 0.1f; };
+  std::vector<uint16_t> ground(size_t(W) * H);
+  for (uint16_t& v : ground) v = uint16_t(Rand() * 2 + (Rand() & 1));
+  int drawn = 0;
+  for (int round = 0; round < 300; ++round) {
+    const int pw = in(1, 40), ph = in(1, 8);
+    const int pic = MakePicture(pw, ph, [](int, int) {
+      return Rand() % 4 == 0 ? uint16_t(0) : uint16_t(Rand() * 2 + (Rand() & 1));
+    });
+    const int l = in(-2, pw - 1), t = in(-2, ph - 1), r = in(l, pw + 2), b = in(t, ph + 2);
+    const int x = in(-12, W - 1), y = in(AreaTop - 6, AreaBottom + 1);
+    const float a = weight(), aR = weight(), aG = weight(), aB = weight();
+    const std::pair<const char*, std::function<void()>> calls[] = {
+        {"alpha", [&] { elDraw::PutAlpha(x, y, a, pic, l, t, r, b); }},
+        {"alpha rgb", [&] { elDraw::PutAlphaRgb(x, y, aR, aG, aB, pic, l, t, r, b); }},
+        {"add", [&] { elDraw::PutAdd(x, y, pic, l, t, r, b); }},
+    };
+    for (const auto& [what, call] : calls) {
+      SCOPED_TRACE(::testing::Message() << what << " round " << round << " picture " << pw << "x"
+                                        << ph << " rectangle " << l << "," << t << "," << r
+                                        << "," << b << " at " << x << "," << y << " weights "
+                                        << a << " " << aR << " " << aG << " " << aB);
+      const auto [single, wide] = BothWays(ground, call);
+      ASSERT_EQ(wide, single);
+      drawn += single != ground;
+    }
+    elDraw::ReleaseObject(pic);
+  }
+  EXPECT_GT(drawn, 300);  // most rounds draw something
 }
