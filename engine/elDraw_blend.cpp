@@ -246,10 +246,68 @@ bool HasAvx2() {
   static const bool has = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
   return has;
 }
+
+// The same as AlphaSpanAvx2 with 512-bit registers, thirty-two pixels at a time: the lanes
+// past the row's end and the transparent ones are masked off the loads and the store, so a
+// row's last pixels need no copy and the back buffer is only read and written where the
+// picture is lit.
+__attribute__((target("avx512f,avx512bw"))) void AlphaSpanAvx512(const Span& span,
+                                                                  const LockedPair& p,
+                                                                  const Channels& c,
+                                                                  const float* a,
+                                                                  const float* b) {
+  __m512i lifted[3], mask[3];
+  __m512 av[3], bv[3], aLift[3], bLift[3];
+  for (int k = 0; k < 3; ++k) {
+    mask[k] = _mm512_set1_epi16(static_cast<short>(c.max[k] << c.shift[k]));
+    lifted[k] = _mm512_set1_epi32(0x4B000000 | (c.max[k] << c.shift[k]));
+    av[k] = _mm512_set1_ps(a[k]);
+    bv[k] = _mm512_set1_ps(b[k]);
+    aLift[k] = _mm512_set1_ps(-0x1p23f * a[k]);
+    bLift[k] = _mm512_set1_ps(-0x1p23f * b[k]);
+  }
+  const __m512i top = _mm512_set1_epi16(0x4B00);
+  for (int64_t j = 0; j < span.h; ++j) {
+    const uint16_t* src = p.SrcRow(span.top + j) + span.left;
+    uint16_t* dst = p.DstRow(span.y + j) + span.x;
+    for (int64_t i = 0; i < span.w; i += 32) {
+      const int64_t left = span.w - i;
+      const __mmask32 inRow = left >= 32 ? ~__mmask32(0) : (__mmask32(1) << left) - 1;
+      const __m512i s = _mm512_maskz_loadu_epi16(inRow, src + i);
+      const __mmask32 lit = _mm512_test_epi16_mask(s, s);
+      if (lit == 0) continue;
+      const __m512i d = _mm512_maskz_loadu_epi16(lit, dst + i);
+      const __m512i sLo = _mm512_unpacklo_epi16(s, top), sHi = _mm512_unpackhi_epi16(s, top);
+      const __m512i dLo = _mm512_unpacklo_epi16(d, top), dHi = _mm512_unpackhi_epi16(d, top);
+      __m512i px = _mm512_setzero_si512();
+      for (int k = 0; k < 3; ++k) {
+        auto mix = [&](__m512i sw, __m512i dw) __attribute__((target("avx512f,avx512bw"))) {
+          const __m512 sx = _mm512_castsi512_ps(_mm512_and_si512(sw, lifted[k]));
+          const __m512 dx = _mm512_castsi512_ps(_mm512_and_si512(dw, lifted[k]));
+          // (Zero-masked with every lane kept: the unmasked form trips a compiler warning.)
+          return _mm512_maskz_cvttps_epi32(
+              __mmask16(0xFFFF), _mm512_add_ps(_mm512_fmadd_ps(sx, av[k], aLift[k]),
+                                               _mm512_fmadd_ps(dx, bv[k], bLift[k])));
+        };
+        const __m512i packed = _mm512_packus_epi32(mix(sLo, dLo), mix(sHi, dHi));
+        px = _mm512_ternarylogic_epi32(px, packed, mask[k], 0xF8);  // px | (packed & mask)
+      }
+      _mm512_mask_storeu_epi16(dst + i, lit, px);
+    }
+  }
+}
+
+bool HasAvx512() {
+  static const bool has = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw");
+  return has;
+}
 #else
 void AlphaSpanAvx2(const Span&, const LockedPair&, const Channels&, const float*,
                    const float*) {}
 bool HasAvx2() { return false; }
+void AlphaSpanAvx512(const Span&, const LockedPair&, const Channels&, const float*,
+                     const float*) {}
+bool HasAvx512() { return false; }
 #endif
 
 // Weights the sixteen-at-a-time channel-in-place code takes (see AlphaSpanAvx2).
@@ -291,9 +349,12 @@ int AlphaRgb(int x, int y, float aR, float aG, float aB, int slot, int left, int
     d = out;
   };
   const bool wide = VectorEffects;
-  const bool wider = wide && HasAvx2() && InPlaceWeights(a) && InPlaceWeights(b);
+  const bool inPlace = InPlaceWeights(a) && InPlaceWeights(b);
+  const bool widest = VectorEffects >= 2 && HasAvx512() && inPlace;
+  const bool wider = wide && HasAvx2() && inPlace;
   return effects::SoftwareBlit(
       x, y, slot, left, top, right, bottom, [&](const Span& s, const LockedPair& p) {
+        if (widest) return AlphaSpanAvx512(s, p, c, a, b);
         if (wider) return AlphaSpanAvx2(s, p, c, a, b);
         EachRow(
             s, p,

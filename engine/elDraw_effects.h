@@ -66,9 +66,10 @@ int PutRotateZoom(int boxLeft, int boxTop, int boxRight, int boxBottom, int angl
                   int slot, int left, int top, int right, int bottom);
 
 // ---------------------------------------------------------------- per-pixel blends
-// 1: the common blends run eight pixels at a time where the processor allows (same results);
-// 0: pixel by pixel only (tests compare the two).
-inline int32_t VectorEffects = 1;
+// 2: the common blends and rotations run many pixels at a time with the widest registers the
+// processor has (same results); 1: the same with at most AVX2's; 0: pixel by pixel only
+// (tests compare the three).
+inline int32_t VectorEffects = 2;
 
 int PutAlpha(int x, int y, float alpha, int slot, int left, int top, int right, int bottom);
 int PutAlphaRgb(int x, int y, float alphaR, float alphaG, float alphaB, int slot, int left,

@@ -43,18 +43,20 @@ constexpr uint16_t At5(int r, int g, int b) { return uint16_t((r << 11) | (g << 
 
 class Blend : public EffectsTest {
 protected:
-  // The back buffer after call() over `ground`, pixel by pixel (first) and with the vector
-  // code (second).
-  std::pair<std::vector<uint16_t>, std::vector<uint16_t>> BothWays(
-      const std::vector<uint16_t>& ground, const std::function<void()>& call) {
-    std::pair<std::vector<uint16_t>, std::vector<uint16_t>> out;
-    for (int wide : {0, 1}) {
+  // The back buffer after call() over `ground` pixel by pixel, then with the vector code of at
+  // most AVX2, then with the widest the processor has: each must be the first.
+  void ExpectEveryWayAlike(const std::vector<uint16_t>& ground,
+                           const std::function<void()>& call) {
+    std::vector<uint16_t> single;
+    for (int level : {0, 1, 2}) {
+      SCOPED_TRACE(::testing::Message() << "vector level " << level);
       Back().pixels = ground;
-      elDraw::VectorEffects = wide;
+      elDraw::VectorEffects = level;
       call();
-      (wide ? out.second : out.first) = Snapshot();
+      if (level == 0) single = Snapshot();
+      else ASSERT_EQ(Snapshot(), single);
     }
-    return out;
+    Back().pixels = single;
   }
 };
 
@@ -302,10 +304,9 @@ TEST_F(Blend, VectorAndPixelPathsAgree) {
     for (size_t n = 0; n < calls.size(); ++n) {
       const auto& [what, call] = calls[n];
       SCOPED_TRACE(what + (five55 ? " in 5-5-5" : " in 5-6-5"));
-      const auto [single, wide] = BothWays(ground, call);
-      EXPECT_EQ(wide, single);
+      ExpectEveryWayAlike(ground, call);
       if (n < 5) {
-        EXPECT_NE(single, ground);  // the fixed cases all draw something
+        EXPECT_NE(Snapshot(), ground);  // the fixed cases all draw something
       }
     }
   }
@@ -339,9 +340,8 @@ TEST_F(Blend, VectorAndPixelPathsAgreeForAnySizeAndClipping) {
                                         << ph << " rectangle " << l << "," << t << "," << r
                                         << "," << b << " at " << x << "," << y << " weights "
                                         << a << " " << aR << " " << aG << " " << aB);
-      const auto [single, wide] = BothWays(ground, call);
-      ASSERT_EQ(wide, single);
-      drawn += single != ground;
+      ASSERT_NO_FATAL_FAILURE(ExpectEveryWayAlike(ground, call));
+      drawn += Snapshot() != ground;
     }
     elDraw::ReleaseObject(pic);
   }

@@ -234,7 +234,7 @@ TEST_F(Rotate, MatchesThePlainWalkEverywhere) {
     expected.pixels = ground;
     PlainRotateReference(dl, dt, dr, db, angle, *elDraw::ObjectSurface(pic), sl, st, sr, sb,
                          expected);
-    for (int wide : {0, 1}) {
+    for (int wide : {0, 2}) {
       SCOPED_TRACE(::testing::Message() << "round " << round << " wide " << wide << " angle "
                                         << angle << " box " << dl << "," << dt << "," << dr
                                         << "," << db << " source " << sl << "," << st << ","
@@ -244,7 +244,7 @@ TEST_F(Rotate, MatchesThePlainWalkEverywhere) {
       EXPECT_EQ(elDraw::PutRotate(dl, dt, dr, db, angle, pic, sl, st, sr, sb), 1);
       ASSERT_EQ(Snapshot(), expected.pixels);
     }
-    elDraw::VectorEffects = 1;
+    elDraw::VectorEffects = 2;
     elDraw::ReleaseObject(pic);
   }
 }
