@@ -3,6 +3,12 @@
 // disc, transparent (0) in the corners.
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 #include "engine/elDraw.h"
 #include "engine/elSystem.h"
 #include "engine/random.h"
@@ -83,6 +89,50 @@ void BM_PutAlpha80(benchmark::State& state) {
     benchmark::DoNotOptimize(elDraw::PutAlpha(300, 200, 0.5f, p.disc80, 0, 0, 80, 80));
 }
 BENCHMARK(BM_PutAlpha80);
+
+// The same with at most AVX2's registers (where the processor has wider ones).
+void BM_PutAlpha80Avx2(benchmark::State& state) {
+  const Pictures& p = SetUp();
+  elDraw::VectorEffects = 1;
+  for (auto _ : state)
+    benchmark::DoNotOptimize(elDraw::PutAlpha(300, 200, 0.5f, p.disc80, 0, 0, 80, 80));
+  elDraw::VectorEffects = 2;
+}
+BENCHMARK(BM_PutAlpha80Avx2);
+
+#if defined(__x86_64__)
+// What PutRotate59 cannot do without: 380 gathers of eight pixels of a 59x59 picture (about
+// as many as its 59 rows of up to 59 columns take), indices along a turned line, two in
+// flight, nothing else.
+__attribute__((target("avx2"))) int Gathers(const int* pic, const int32_t* at, int n) {
+  __m256i sum = _mm256_setzero_si256();
+  for (int k = 0; k < n; k += 2) {
+    const __m256i i0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at + 8 * k));
+    const __m256i i1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at + 8 * k + 8));
+    sum = _mm256_add_epi32(sum, _mm256_add_epi32(_mm256_i32gather_epi32(pic, i0, 2),
+                                                 _mm256_i32gather_epi32(pic, i1, 2)));
+  }
+  return _mm256_extract_epi32(sum, 0) + _mm256_extract_epi32(sum, 7);
+}
+
+void BM_Gather8x380(benchmark::State& state) {
+  if (!__builtin_cpu_supports("avx2")) {
+    state.SkipWithError("no AVX2");
+    return;
+  }
+  const Pictures& p = SetUp();
+  const int* pic = reinterpret_cast<const int*>(elDraw::ObjectSurface(p.disc59)->Row(0));
+  std::vector<int32_t> at(380 * 8);
+  for (size_t k = 0; k < at.size(); ++k) {
+    const int i = int(k % 52), j = int(k / 52) % 57;
+    at[k] = (j * 300 + i * 200) / 360 % 58 * 59 + (i * 300 - j * 200 + 20000) / 360 % 58;
+  }
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(Gathers(pic, at.data(), 380));
+  }
+}
+BENCHMARK(BM_Gather8x380);
+#endif
 
 void BM_PutKeyed640(benchmark::State& state) {
   const Pictures& p = SetUp();
