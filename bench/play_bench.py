@@ -14,7 +14,8 @@ through the X server's test extension: Return on its menu, then Space held.
 
 Figures:
   title      ms from the start of the program until the screen first shows a picture
-             (the window's first frame is black; the figure is the first non-black screen)
+             (the window's first frame is black; the figure is the first screen with as many
+             lit pixels as 1 % of 800x600)
   shown      ms until the first frame was handed to the window system
   cpu        processor time of the program (all threads) over the measured seconds,
              as a share of one core, from utime and stime; X is the same for the X server
@@ -276,8 +277,11 @@ def measure(prog, display, width, height, args, preload, workdir):
         # The title: the first screen with a picture on it.
         deadline = time.monotonic() + 20
         title = None
+        # 1 % of an 800x600 screen lit: on a larger screen the same number of pixels, so
+        # that a window (game480's dark title in the middle of 1920x1080) still counts.
+        lit = 0.01 * min(1.0, 800 * 600 / (width * height))
         while time.monotonic() < deadline and proc.poll() is None:
-            if display.lit_share(width, height) > 0.01:
+            if display.lit_share(width, height) > lit:
                 title = time.monotonic_ns()
                 break
             time.sleep(0.002)
