@@ -44,6 +44,26 @@ __attribute__((target("avx2"))) int RowAvx2(const uint16_t* src, int n, uint32_t
   return i;
 }
 
+// The scaled row: each block of eight target columns reads at most eight neighbouring frame
+// columns (when the picture is enlarged), so one load from the block's first frame column and
+// one permute within the register give all eight. Blocks whose columns spread wider (a
+// shrunken picture) have a base of -1 and are done one pixel at a time.
+__attribute__((target("avx2"))) void ScaledRowAvx2(const uint32_t* frameRow, const int* bases,
+                                                   const int32_t* lanes, const int* col, int n,
+                                                   uint32_t* out) {
+  int x = 0;
+  for (int b = 0; x + 8 <= n; ++b, x += 8) {
+    if (bases[b] < 0) {
+      for (int i = 0; i < 8; ++i) out[x + i] = frameRow[col[x + i]];
+      continue;
+    }
+    const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(frameRow + bases[b]));
+    const __m256i idx = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(lanes + 8 * b));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), _mm256_permutevar8x32_epi32(v, idx));
+  }
+  for (; x < n; ++x) out[x] = frameRow[col[x]];
+}
+
 const bool HasAvx2 = __builtin_cpu_supports("avx2");
 #endif
 
@@ -118,7 +138,9 @@ void FrameConverter::Convert(const uint16_t* frame, int w, int h, int framePitch
   if (fit.w <= 0 || fit.h <= 0) return;
   auto* base = static_cast<uint8_t*>(target) + size_t(fit.y) * targetPitchBytes +
                size_t(fit.x) * bytes_;
-  if (row_.size() < size_t(w)) row_.resize(size_t(w));
+  // Eight spare pixels past the row: a block's load may reach past the frame's last column
+  // (the permute never picks them).
+  if (row_.size() < size_t(w) + 8) row_.resize(size_t(w) + 8);
   if (fit.w == w && fit.h == h) {
     for (int y = 0; y < h; ++y) {
       uint8_t* out = base + size_t(y) * targetPitchBytes;
@@ -138,6 +160,17 @@ void FrameConverter::Convert(const uint16_t* frame, int w, int h, int framePitch
     columns_.resize(size_t(fit.w));
     for (int x = 0; x < fit.w; ++x)
       columns_[size_t(x)] = int((int64_t(2 * x + 1) * w) / (int64_t(2) * fit.w));
+    // The columns only grow from left to right: a block's spread is its last minus its first.
+    const int blocks = fit.w / 8;
+    blockBases_.assign(size_t(blocks), -1);
+    blockLanes_.assign(size_t(blocks) * 8, 0);
+    for (int b = 0; b < blocks; ++b) {
+      const int first = columns_[size_t(8 * b)];
+      if (columns_[size_t(8 * b + 7)] - first > 7) continue;
+      blockBases_[size_t(b)] = first;
+      for (int i = 0; i < 8; ++i)
+        blockLanes_[size_t(8 * b + i)] = columns_[size_t(8 * b + i)] - first;
+    }
     planW_ = w;
     planFitW_ = fit.w;
   }
@@ -155,7 +188,14 @@ void FrameConverter::Convert(const uint16_t* frame, int w, int h, int framePitch
     const int* col = columns_.data();
     if (bytes_ == 4) {
       auto* o32 = reinterpret_cast<uint32_t*>(out);
-      for (int x = 0; x < fit.w; ++x) o32[x] = frameRow[size_t(col[x])];
+#if defined(TVX_CAN_AVX2)
+      if (HasAvx2 && vectorScaling_) {
+        ScaledRowAvx2(frameRow, blockBases_.data(), blockLanes_.data(), col, fit.w, o32);
+      } else
+#endif
+      {
+        for (int x = 0; x < fit.w; ++x) o32[x] = frameRow[size_t(col[x])];
+      }
     } else {
       auto* o16 = reinterpret_cast<uint16_t*>(out);
       for (int x = 0; x < fit.w; ++x) o16[x] = static_cast<uint16_t>(frameRow[size_t(col[x])]);

@@ -23,6 +23,9 @@ public:
   // channels' top bits repeated into the low ones (r8 = r5 << 3 | r5 >> 2 and so on) with
   // `alpha` in the top byte, which the converter may then compute instead of looking up.
   void SetTarget(int bytesPerPixel, std::vector<uint32_t> toTarget, bool xrgb, uint8_t alpha);
+  // Whether the full screen's column widening may use vector permutes where the processor
+  // has them (the default); off, it goes one pixel at a time (tests compare the two).
+  void SetVectorScaling(bool on) { vectorScaling_ = on; }
 
   // Converts the frame (w x h, pitch in pixels) into the target area (W x H, pitch in
   // bytes) at the frame's fit. Bars are not touched: the caller clears the target once
@@ -42,6 +45,11 @@ private:
   uint8_t alpha_ = 0;
   // The column of the frame each target column of the fit reads, for the last sizes.
   std::vector<int> columns_;
+  // Per block of eight target columns: its first frame column, or -1 when its columns
+  // spread over more than eight; and each column's place after that first one.
+  std::vector<int> blockBases_;
+  std::vector<int32_t> blockLanes_;
+  bool vectorScaling_ = true;
   int planW_ = 0, planFitW_ = 0;
   std::vector<uint32_t> row_;  // one frame row in target pixels
 };

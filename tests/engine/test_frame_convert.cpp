@@ -73,15 +73,17 @@ TEST(FrameFit, LargestCentredRectangleWithTheFramesAspect) {
   }
 }
 
-// Every target size, 4- and 2-byte targets, the vectorised expansion and the table: each
-// target pixel of the fit is the frame pixel under its centre, the bars are left alone.
+// Every target size, 4- and 2-byte targets, the vectorised expansion and widening and the
+// table with one pixel at a time: each target pixel of the fit is the frame pixel under its
+// centre, the bars are left alone.
 TEST(FrameConverter, ScalesAndConvertsInOnePassLeavingTheBars) {
   SeedRand(5);
   struct Size {
     int w, h, W, H;
   };
   const Size sizes[] = {{40, 30, 40, 30},  {37, 23, 37, 23},  {40, 30, 64, 51},  {40, 30, 96, 54},
-                        {40, 24, 96, 54},  {40, 30, 23, 17},  {40, 30, 41, 30},  {9, 7, 200, 13}};
+                        {40, 24, 96, 54},  {40, 30, 23, 17},  {40, 30, 41, 30},  {9, 7, 200, 13},
+                        {37, 23, 61, 38},  {40, 30, 34, 26},  {800, 600, 1920, 1080}};
   const uint32_t bar = 0xDEADBEEFu;
   for (const Size& s : sizes) {
     const int pitch = s.w + 3;
@@ -95,6 +97,7 @@ TEST(FrameConverter, ScalesAndConvertsInOnePassLeavingTheBars) {
           for (uint32_t& v : table) v &= 0xFFFF;
         FrameConverter c;
         c.SetTarget(bytes, table, vector, 0xFF);
+        c.SetVectorScaling(vector);
         std::vector<uint32_t> expected = Expected(frame, s.w, s.h, pitch, s.W, s.H, table, bar);
         const int targetPitch = s.W * bytes + 8;
         std::vector<uint8_t> target(size_t(targetPitch) * s.H);
