@@ -20,8 +20,7 @@ namespace {
 constexpr float Stage2Rate = 20.0f;
 
 void Stage2BossPhase() {
-  const float t = StageClock;
-  if (!Inside(t, 1450.0f, 11100.0f)) return;
+  if (!Inside(StageClock, 1450.0f, 11100.0f)) return;
   BossState& boss = Boss2State;
   STAGE_CALL(Boss2Script);
   STAGE_CALL(Boss2Draw);
@@ -57,7 +56,9 @@ void Stage2BossPhase() {
     if (InCount(c, 1500, 1750)) STAGE_CALL(Boss2EscortTrioLaunch);
     if (boss.attackCounter >= 1800) boss.attackCounter = 0;
   }
-  if (Within(t, 11000.0f, 11100.0f)) {
+  // The time limit, on the clock as it is now: a defeat that ended inside the Draw has
+  // already reset it to 0, and then the limit does nothing more.
+  if (Within(StageClock, 11000.0f, 11100.0f)) {
     boss.hp = 0.0f;
     STAGE_CALL(Boss2Defeat);
   }

@@ -22,8 +22,7 @@ namespace {
 constexpr float Stage3Rate = 18.0f;
 
 void Stage3BossPhase() {
-  const float t = StageClock;
-  if (!Inside(t, 1313.0f, 11100.0f)) return;
+  if (!Inside(StageClock, 1313.0f, 11100.0f)) return;
   BossState& boss = Boss3State;
   STAGE_CALL(Boss3Script);
   STAGE_CALL(Boss3Draw);
@@ -56,7 +55,9 @@ void Stage3BossPhase() {
     if (InCount(c, 2300, 2400)) STAGE_CALL(Boss3Ring20Launch, 0);
     if (boss.attackCounter >= 2400) boss.attackCounter = 0;
   }
-  if (Within(t, 11000.0f, 11100.0f)) {
+  // The time limit, on the clock as it is now: a defeat that ended inside the Draw has
+  // already reset it to 0, and then the limit does nothing more.
+  if (Within(StageClock, 11000.0f, 11100.0f)) {
     boss.hp = 0.0f;
     STAGE_CALL(Boss3Defeat);
   }

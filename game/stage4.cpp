@@ -29,8 +29,7 @@ bool PairShots(float t, float low, float high) {
 }
 
 void Stage4BossPhase() {
-  const float t = StageClock;
-  if (!Inside(t, 1300.0f, 11100.0f)) return;
+  if (!Inside(StageClock, 1300.0f, 11100.0f)) return;
   BossState& boss = Boss4State;
   STAGE_CALL(Boss4Script);
   STAGE_CALL(Boss4Draw);
@@ -83,7 +82,9 @@ void Stage4BossPhase() {
     }
     if (boss.attackCounter >= 1100) boss.attackCounter = 0;
   }
-  if (Within(t, 11000.0f, 11100.0f)) {
+  // The time limit, on the clock as it is now: a defeat that ended inside the Draw has
+  // already reset it to 0, and then the limit does nothing more.
+  if (Within(StageClock, 11000.0f, 11100.0f)) {
     boss.hp = 0.0f;
     STAGE_CALL(Boss4Defeat);
   }

@@ -16,8 +16,7 @@ namespace {
 constexpr float Stage5Rate = 14.0f;
 
 void Stage5BossPhase() {
-  const float t = StageClock;
-  if (!Inside(t, 1300.0f, 11100.0f)) return;
+  if (!Inside(StageClock, 1300.0f, 11100.0f)) return;
   BossState& boss = Boss5State;
   STAGE_CALL(Boss5Script);
   STAGE_CALL(Boss5Draw);
@@ -55,7 +54,9 @@ void Stage5BossPhase() {
     }
     if (boss.attackCounter >= 1000) boss.attackCounter = 0;
   }
-  if (Within(t, 11000.0f, 11100.0f)) {
+  // The time limit, on the clock as it is now: a defeat that ended inside the Draw has
+  // already reset it to 0, and then the limit does nothing more.
+  if (Within(StageClock, 11000.0f, 11100.0f)) {
     boss.hp = 0.0f;
     STAGE_CALL(Boss5Defeat);
   }

@@ -19,8 +19,7 @@ namespace {
 constexpr float Stage6Rate = 13.0f;
 
 void Stage6BossPhase() {
-  const float t = StageClock;
-  if (!Inside(t, 1250.0f, 11100.0f)) return;
+  if (!Inside(StageClock, 1250.0f, 11100.0f)) return;
   BossState& boss = Boss6State;
   STAGE_CALL(Boss6Script);
   STAGE_CALL(Boss6Draw);
@@ -60,7 +59,9 @@ void Stage6BossPhase() {
     }
     if (boss.attackCounter >= 960) boss.attackCounter = 0;
   }
-  if (Within(t, 11000.0f, 11100.0f)) {
+  // The time limit, on the clock as it is now: a defeat that ended inside the Draw has
+  // already reset it to 0, and then the limit does nothing more.
+  if (Within(StageClock, 11000.0f, 11100.0f)) {
     boss.hp = 0.0f;
     STAGE_CALL(Boss6Defeat);
   }

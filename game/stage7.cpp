@@ -23,8 +23,7 @@ constexpr float Stage7Rate = 20.0f;
 constexpr int32_t Stage7ContinueBombs = 3;
 
 void Stage7BossPhase() {
-  const float t = StageClock;
-  if (!Inside(t, 1260.0f, 11100.0f)) return;
+  if (!Inside(StageClock, 1260.0f, 11100.0f)) return;
   BossState& boss = Boss7State;
   STAGE_CALL(Boss7Script);
   STAGE_CALL(Boss7Draw);
@@ -78,7 +77,9 @@ void Stage7BossPhase() {
     }
     if (boss.attackCounter >= 1300) boss.attackCounter = 0;
   }
-  if (Within(t, 11000.0f, 11100.0f)) {
+  // The time limit, on the clock as it is now: a defeat that ended inside the Draw has
+  // already reset it to 0, and then the limit does nothing more.
+  if (Within(StageClock, 11000.0f, 11100.0f)) {
     boss.hp = 0.0f;
     STAGE_CALL(Boss7Defeat);
   }

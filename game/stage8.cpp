@@ -36,8 +36,7 @@ void Boss8BombFires() {
 }
 
 void Stage8BossPhase() {
-  const float t = StageClock;
-  if (!Inside(t, 1800.0f, 11100.0f)) return;
+  if (!Inside(StageClock, 1800.0f, 11100.0f)) return;
   BossState& boss = Boss8State;
   STAGE_CALL(Boss8Script);
   STAGE_CALL(Boss8Draw);
@@ -71,7 +70,9 @@ void Stage8BossPhase() {
     if (InCount(c, 1140, 1200)) Boss8BombFires();
     if (boss.attackCounter >= 1220) boss.attackCounter = 0;
   }
-  if (Within(t, 11000.0f, 11100.0f)) {
+  // The time limit, on the clock as it is now: a defeat that ended inside the Draw has
+  // already reset it to 0, and then the limit does nothing more.
+  if (Within(StageClock, 11000.0f, 11100.0f)) {
     boss.hp = 0.0f;
     STAGE_CALL(Boss8Defeat);
   }
