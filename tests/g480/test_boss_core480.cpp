@@ -1,5 +1,6 @@
 // The 480-line build: the bosses park 60 pixels higher, boss 1 leaves at the bottom of the
-// shorter field, and the aimed fans, lines, muzzle shots and rings free their shots at 480.
+// shorter field, and the aimed fans, lines, muzzle shots and rings free their shots at 480;
+// the hit-table rows of the late bosses are those of the other build.
 #include <gtest/gtest.h>
 
 #include "bosses/boss_weapons.h"
@@ -7,6 +8,7 @@
 #include "engine/elSystem.h"
 #include "engine/random.h"
 #include "game/game.h"
+#include "support/boss_hit_cells.h"
 
 namespace {
 
@@ -64,5 +66,7 @@ TEST_F(Boss480Test, AimedShotsAreFreedBelow480) {
     EXPECT_EQ(Boss1MuzzleTable[0].active, c.stays ? 1 : 0);
   }
 }
+
+TEST_F(Boss480Test, HitTableCellsOfTheLateBossesAreThoseOfTheOtherBuild) { CheckLateBossHitCells(); }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "engine/elDraw.h"
 #include "engine/elSound_midi.h"
 #include "engine/random.h"
+#include "support/boss_hit_cells.h"
 #include "support/stage.h"
 #include "weapons/hit_table.h"
 #include "weapons/lockon.h"
@@ -437,6 +438,10 @@ TEST_F(LateBossTest, HitTableHoldsTheFiveLateBossesAfterBoss3WithTheirUpBoxes) {
     row->hit(0);
     EXPECT_EQ(c.state->hitFlag, 1);
   }
+}
+
+TEST_F(LateBossTest, HitTableCellsOfTheLateBossesHaveTheirBoxesPointsAndDamageInEveryGroup) {
+  CheckLateBossHitCells();
 }
 
 }  // namespace
