@@ -47,11 +47,18 @@ void SetUp() {
     elSound::Init();
     elSound::SetPack("SE.PAK");
     gPackPath = elSound::SoundPackPath.string();
-    // The pack exists only through the fopen below; stop at once if it is not the one used.
-    if (std::FILE* f = std::fopen(gPackPath.c_str(), "rb")) {
-      std::fclose(f);
-    } else {
-      std::fprintf(stderr, "fuzz_sound_stream: the in-memory pack cannot be opened\n");
+    // The pack exists only through the fopen below: stop at once if the engine's calls would
+    // not reach it.
+    static const uint8_t probe[] = {'P'};
+    gPackData = probe;
+    gPackSize = sizeof probe;
+    std::FILE* f = std::fopen(gPackPath.c_str(), "rb");
+    const int first = f != nullptr ? std::fgetc(f) : EOF;
+    if (f != nullptr) std::fclose(f);
+    gPackData = nullptr;
+    gPackSize = 0;
+    if (first != 'P') {
+      std::fprintf(stderr, "fuzz_sound_stream: the pack is not read from memory\n");
       std::abort();
     }
     // The platform goes before the statics it keeps (the alert tone, the mixer's lists).
