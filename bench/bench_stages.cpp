@@ -9,7 +9,9 @@
 //
 //   bench_stages600 [--stages 1,4,8] [--runs 5] [--seed 1] [--shot 4:1200,5:900]
 //                   [--shots-only]
-// Pictures go to shots/stage<S>_<build>_f<frame>.bmp in the program folder.
+// Pictures go to shots/stage<S>_<build>_f<frame>.bmp in the program folder; the program
+// prints each one it wrote. A run ends 15 s into the boss phase: a frame asked for past that
+// end, or a picture that could not be written, is named on stderr and the exit status is 1.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -18,6 +20,7 @@
 #include <ctime>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -107,9 +110,10 @@ struct FrameTimes {
   std::vector<double> whole;
 };
 
-// One run of a stage from its entry; records every frame, and writes the frames asked for.
-FrameTimes RunStage(const StageEntry& s, uint32_t seed, const std::vector<int>& shots,
-                    int frameLimit) {
+// One run of a stage from its entry; records every frame, and writes the frames asked for
+// (the names of those written are added to `written`).
+FrameTimes RunStage(const StageEntry& s, uint32_t seed, const std::set<int>& shots, int frameLimit,
+                    std::vector<std::string>& written) {
   platform::HeadlessWindow& window = *platform::GetHeadlessWindow();
   StartGame(seed);
   FrameTimes times;
@@ -128,11 +132,13 @@ FrameTimes RunStage(const StageEntry& s, uint32_t seed, const std::vector<int>& 
     times.beforePresent.push_back(
         std::chrono::duration<double, std::micro>(presentStart - start).count());
     times.whole.push_back(std::chrono::duration<double, std::micro>(end - start).count());
-    if (std::find(shots.begin(), shots.end(), f) != shots.end()) {
+    if (shots.count(f) != 0) {
       const std::string name = "shots/stage" + std::to_string(s.number) + "_" + BuildName +
                                "_f" + std::to_string(f) + ".bmp";
-      if (!elDraw::SaveBmp(name, elDraw::ScreenWidth, elDraw::ScreenHeight)) {
-        std::fprintf(stderr, "could not write %s\n", name.c_str());
+      if (elDraw::SaveBmp(name, elDraw::ScreenWidth, elDraw::ScreenHeight)) {
+        written.push_back(elSystem::GetPath(0) + name);
+      } else {
+        std::fprintf(stderr, "could not write %s%s\n", elSystem::GetPath(0).c_str(), name.c_str());
       }
     }
     if (BossReached(s)) break;
@@ -171,6 +177,23 @@ int BusiestSecond(const std::vector<FrameTimes>& runs) {
   return best;
 }
 
+// Says what became of the pictures asked for in a run of `frames` frames: each one written,
+// each frame outside the run. True when every picture asked for was written.
+bool ReportShots(int stage, const std::set<int>& asked, const std::vector<std::string>& written,
+                 size_t frames) {
+  for (const std::string& path : written) std::printf("stage %d: wrote %s\n", stage, path.c_str());
+  for (int f : asked) {
+    if (f < 0 || size_t(f) >= frames) {
+      std::fprintf(stderr,
+                   "stage %d: frame %d lies outside the run, which has frames 0 to %zu and "
+                   "ends %d s into the boss phase; no picture\n",
+                   stage, f, frames == 0 ? 0 : frames - 1, BossSeconds);
+    }
+  }
+  std::printf("stage %d: wrote %zu of %zu picture(s)\n", stage, written.size(), asked.size());
+  return written.size() == asked.size();
+}
+
 std::vector<int> ParseList(const char* text) {
   std::vector<int> values;
   for (const char* p = text; *p;) {
@@ -197,7 +220,7 @@ int main(int argc, char** argv) {
   int runs = 5;
   uint32_t seed = 1;
   bool shotsOnly = false;
-  std::map<int, std::vector<int>> shots;
+  std::map<int, std::set<int>> shots;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--stages" && i + 1 < argc) {
@@ -208,7 +231,7 @@ int main(int argc, char** argv) {
       seed = static_cast<uint32_t>(std::strtoul(argv[++i], nullptr, 10));
     } else if (a == "--shot" && i + 1 < argc) {
       const std::vector<int> pairs = ParseList(argv[++i]);  // stage, frame, stage, frame...
-      for (size_t k = 0; k + 1 < pairs.size(); k += 2) shots[pairs[k]].push_back(pairs[k + 1]);
+      for (size_t k = 0; k + 1 < pairs.size(); k += 2) shots[pairs[k]].insert(pairs[k + 1]);
     } else if (a == "--shots-only") {
       shotsOnly = true;
     } else {
@@ -229,6 +252,7 @@ int main(int argc, char** argv) {
               BuildName, runs, seed);
   std::printf("stage  frames  busiest second | before the present (us) | whole frame (us)\n");
   std::printf("                               |    median       p99     |  median      p99\n");
+  bool allShots = true;
   for (int number : chosen) {
     const StageEntry* s = nullptr;
     for (const StageEntry& e : Stages) {
@@ -238,13 +262,13 @@ int main(int argc, char** argv) {
       Usage();
       return 2;
     }
-    const std::vector<int>& stageShots = shots[number];
+    const std::set<int>& stageShots = shots[number];
+    std::vector<std::string> written;
     if (shotsOnly) {
-      const int last = stageShots.empty()
-                           ? 0
-                           : *std::max_element(stageShots.begin(), stageShots.end());
-      RunStage(*s, seed, stageShots, last + 1);
-      std::printf("stage %d: wrote %zu picture(s)\n", number, stageShots.size());
+      if (stageShots.empty()) continue;
+      const int last = std::max(0, *stageShots.rbegin());
+      const FrameTimes run = RunStage(*s, seed, stageShots, std::min(last + 1, MaxFrames), written);
+      allShots = ReportShots(number, stageShots, written, run.whole.size()) && allShots;
       continue;
     }
     // Every run plays the same frames; the busiest second is chosen over all of them. Each
@@ -252,7 +276,7 @@ int main(int argc, char** argv) {
     // preempted in one run (a time slice is about 4 ms) says nothing of the frame's cost.
     std::vector<FrameTimes> all;
     for (int r = 0; r < runs; ++r) {
-      all.push_back(RunStage(*s, seed, r == 0 ? stageShots : std::vector<int>{}, MaxFrames));
+      all.push_back(RunStage(*s, seed, r == 0 ? stageShots : std::set<int>{}, MaxFrames, written));
     }
     const int busiest = BusiestSecond(all);
     FrameTimes inBusiest;
@@ -272,8 +296,16 @@ int main(int argc, char** argv) {
                 all.front().whole.size(), busiest, Percentile(inBusiest.beforePresent, 0.5),
                 Percentile(inBusiest.beforePresent, 0.99), Percentile(inBusiest.whole, 0.5),
                 Percentile(inBusiest.whole, 0.99));
+    if (!stageShots.empty())
+      allShots = ReportShots(number, stageShots, written, all.front().whole.size()) && allShots;
+  }
+  for (const auto& [number, frames] : shots) {
+    if (!frames.empty() && std::find(chosen.begin(), chosen.end(), number) == chosen.end()) {
+      std::fprintf(stderr, "stage %d is not among the stages run; no picture\n", number);
+      allShots = false;
+    }
   }
   std::printf("target: before present <= 500 us per frame\n");
   platform::Shutdown();
-  return 0;
+  return allShots ? 0 : 1;
 }

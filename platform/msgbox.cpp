@@ -1,4 +1,5 @@
-// The message box service's own part: every box on stderr, then the backend's box.
+// The message box service's own part: every box on stderr (unless the echo is turned off),
+// then the backend's box.
 #include "platform/msgbox.h"
 
 #include <cstdio>
@@ -7,6 +8,8 @@
 
 namespace platform {
 namespace {
+
+bool gEcho = true;
 
 const char* KindName(BoxKind kind) {
   switch (kind) {
@@ -20,8 +23,10 @@ const char* KindName(BoxKind kind) {
 }  // namespace
 
 BoxAnswer ShowMessageBox(BoxKind kind, const std::string& caption, const std::string& text) {
-  std::fprintf(stderr, "[%s] %s: %s\n", KindName(kind), caption.c_str(), text.c_str());
+  if (gEcho) std::fprintf(stderr, "[%s] %s: %s\n", KindName(kind), caption.c_str(), text.c_str());
   return Installed().boxes->Show(kind, caption, text);
 }
+
+void SetBoxEcho(bool on) { gEcho = on; }
 
 }  // namespace platform

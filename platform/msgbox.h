@@ -13,6 +13,10 @@ enum class BoxAnswer { Ok, Yes, No };
 // Shows the box and waits for the answer. A question box has Yes and No; the others have OK.
 BoxAnswer ShowMessageBox(BoxKind kind, const std::string& caption, const std::string& text);
 
+// Whether boxes are also written to stderr; on unless turned off. Only the fuzz targets turn
+// it off: they meet thousands of boxes a second, and the backend still shows or records each.
+void SetBoxEcho(bool on);
+
 // The backend's side of the service.
 class MessageBoxes {
 public:

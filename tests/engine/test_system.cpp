@@ -2,11 +2,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "engine/elDraw.h"
 #include "engine/elSystem.h"
 #include "platform/files.h"
 #include "platform/instance.h"
+#include "platform/msgbox.h"
 #include "support/headless.h"
 
 namespace fs = std::filesystem;
@@ -202,6 +204,22 @@ TEST_F(SystemTest, ErrorShowsRoutineAndTextAndSetsTheFlag) {
   EXPECT_EQ(platform::RecordedBoxes()[0].kind, platform::BoxKind::Error);
   EXPECT_EQ(platform::RecordedBoxes()[0].text, "elDraw::LoadObject : BMPファイルを読み込めません");
   EXPECT_EQ(elSystem::IsError(), 1);
+}
+
+// Every box goes to stderr as well, unless the echo is turned off (as the fuzz targets do);
+// the box itself is shown or recorded either way.
+TEST_F(SystemTest, BoxesAreEchoedToStderrUnlessTheEchoIsOff) {
+  for (const bool echo : {true, false}) {
+    SCOPED_TRACE(echo ? "echo on" : "echo off");
+    platform::RecordedBoxes().clear();
+    platform::SetBoxEcho(echo);
+    testing::internal::CaptureStderr();
+    elSystem::Error("elSound::LoadPack", "WAVEファイルを読み込めません", 0);
+    const std::string written = testing::internal::GetCapturedStderr();
+    platform::SetBoxEcho(true);
+    EXPECT_EQ(written, echo ? "[error] エラー発生: elSound::LoadPack : WAVEファイルを読み込めません\n" : "");
+    EXPECT_EQ(platform::RecordedBoxes().size(), 1u);
+  }
 }
 
 TEST_F(SystemTest, QuestionAndMessageResetTheFrameTime) {

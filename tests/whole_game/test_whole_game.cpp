@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "game/game.h"
@@ -18,7 +19,8 @@ TEST(WholeGame, GameOverThenContinueWithY) { replay::Check("continue"); }
 
 TEST(WholeGame, TKeyLeavesAStageForTheTitle) { replay::Check("title-key"); }
 
-// The way into a scene that nothing enters in play: the test sets it after the first frame.
+// Stage 3 on its own: play reaches it on the three-stage course (F3) only after stages 1 and
+// 2, so the test enters it directly after the first frame and plays on through its boss.
 TEST(WholeGame, Stage3EnteredDirectlyThroughItsBoss) {
   replay::Run run;
   run.script = "stage3";
@@ -33,6 +35,9 @@ struct UnlistedStage {
   int stage;
   void (*run)();
 };
+
+// Shown by GoogleTest in its messages as "stage N" rather than as the structure's raw bytes.
+void PrintTo(const UnlistedStage& stage, std::ostream* out) { *out << "stage " << stage.stage; }
 
 class WholeGameStage : public testing::TestWithParam<UnlistedStage> {};
 
