@@ -19,8 +19,13 @@ const char* KindName(BoxKind kind) {
 
 }  // namespace
 
-BoxAnswer ShowMessageBox(BoxKind kind, const std::string& caption, const std::string& text) {
-  std::fprintf(stderr, "[%s] %s: %s\n", KindName(kind), caption.c_str(), text.c_str());
+BoxAnswer ShowMessageBox(BoxKind kind, const std::string& caption, const std::string& text,
+                         const std::string& detail) {
+  if (detail.empty())
+    std::fprintf(stderr, "[%s] %s: %s\n", KindName(kind), caption.c_str(), text.c_str());
+  else
+    std::fprintf(stderr, "[%s] %s: %s (%s)\n", KindName(kind), caption.c_str(), text.c_str(),
+                 detail.c_str());
   return Installed().boxes->Show(kind, caption, text);
 }
 

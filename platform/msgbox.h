@@ -11,7 +11,10 @@ enum class BoxKind { Warning, Question, Error };
 enum class BoxAnswer { Ok, Yes, No };
 
 // Shows the box and waits for the answer. A question box has Yes and No; the others have OK.
-BoxAnswer ShowMessageBox(BoxKind kind, const std::string& caption, const std::string& text);
+// `detail`, when not empty, is added to the stderr line only (for example the file that could
+// not be read); the box shows the caption and text alone.
+BoxAnswer ShowMessageBox(BoxKind kind, const std::string& caption, const std::string& text,
+                         const std::string& detail = {});
 
 // The backend's side of the service.
 class MessageBoxes {
