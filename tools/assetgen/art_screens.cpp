@@ -4,6 +4,7 @@
 #include "fx.h"
 #include "screens.h"
 #include "ships.h"
+#include "title_text.h"
 
 namespace assetgen {
 
@@ -266,7 +267,7 @@ void DrawTitle(Canvas& c) {
   TextStyle small;
   small.px = 16;
   small.spacing = 1;
-  FancyText(c, "P : START WITH 999 SHIPS", 320, 450, small, Hex(0xD0D8E0), Hex(0x8090A0), Hex(0x101820), 1);
+  FancyText(c, TitleStartHint, 320, 450, small, Hex(0xD0D8E0), Hex(0x8090A0), Hex(0x101820), 1);
 }
 
 void DrawLevel(Canvas& c) {
