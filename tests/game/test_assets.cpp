@@ -298,7 +298,9 @@ TEST(Assets, HudLabelsSpellTheirWordsWithARealM) {
         c.x0, 70, c.x1, 80, [&](int x, int y) { return Opaque(At(im, x, y)); });
     const std::vector<lettershape::Ink> letters = lettershape::Letters(line);
     ASSERT_EQ(letters.size(), std::string(c.word).size());
-    if (c.m >= 0) EXPECT_TRUE(lettershape::StemsAndPoint(letters[size_t(c.m)], true));
+    if (c.m >= 0) {
+      EXPECT_TRUE(lettershape::StemsAndPoint(letters[size_t(c.m)], true));
+    }
   }
 }
 
