@@ -70,7 +70,8 @@ int Build(const char* title, std::FILE* file, const PackEntry& entry, int target
   platform::Unlock(*t);
   if (!read) {
     ReleaseObject(temp);
-    return elSystem::Error(title, "BMPファイルを読み込めません", 0);
+    return elSystem::Error(title, "BMPファイルを読み込めません", 0,
+                           elSystem::PackEntryDetail(upperName, PackFile));
   }
   const platform::Rect whole{0, 0, entry.width, entry.height};
   platform::BlitResult result = platform::BlitResult::Invalid;
@@ -83,7 +84,8 @@ int Build(const char* title, std::FILE* file, const PackEntry& entry, int target
   }
   ReleaseObject(temp);
   if (result != platform::BlitResult::Ok)
-    return elSystem::Error(title, "サーフェース間で展開できません", static_cast<int>(result));
+    return elSystem::Error(title, "サーフェース間で展開できません", static_cast<int>(result),
+                           elSystem::PackEntryDetail(upperName, PackFile));
   DrawObject& object = ObjectTable[target];
   KeyObject(object);
   object.name = upperName;
@@ -100,13 +102,15 @@ File OpenAndFind(const char* title, const std::string& upperName, PackEntry& ent
   ok = false;
   File f(PackFile.empty() ? nullptr : std::fopen(PackFile.c_str(), "rb"));
   if (!f) {
-    elSystem::Error(title, "パックファイル名が指定されていません", 0);
+    elSystem::Error(title, "パックファイル名が指定されていません", 0,
+                    elSystem::PackEntryDetail(upperName, PackFile));
     return f;
   }
   // Entries without pixels or larger than a surface may be cannot be pictures.
   if (!FindPackEntry(f.get(), upperName, entry) || entry.width == 0 || entry.height == 0 ||
       entry.width > MaxPackSide || entry.height > MaxPackSide) {
-    elSystem::Error(title, "BMPファイルを読み込めません", 0);
+    elSystem::Error(title, "BMPファイルを読み込めません", 0,
+                    elSystem::PackEntryDetail(upperName, PackFile));
     return f;
   }
   ok = true;
@@ -186,7 +190,9 @@ int SwapPack(const std::string& name, int slot, int /*memoryKind*/) {
   static const char* const Title = "elDraw::SwapPack";
   const std::string upperName = Upper(name);
   // Any slot of the table, the engine's own 0 to 3 included.
-  if (slot < 0 || slot >= ObjectCount) return elSystem::Error(Title, "BMPファイルを読み込めません", 0);
+  if (slot < 0 || slot >= ObjectCount)
+    return elSystem::Error(Title, "BMPファイルを読み込めません", 0,
+                           elSystem::PackEntryDetail(upperName, PackFile));
   PackEntry entry;
   bool ok = false;
   File f = OpenAndFind(Title, upperName, entry, ok);

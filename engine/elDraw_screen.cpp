@@ -257,12 +257,14 @@ void SetSurfaceKey(platform::Surface* surface, int32_t color) {
 
 int LoadObject(const std::string& name, int memoryKind) {
   static const char* const Title = "elDraw::LoadObject";
+  const std::string named = elSystem::FileDetail(name);
   if (NameLength(name) > MaxNameLength)
-    return elSystem::Error(Title, "ファイル名またはリソース名が長すぎます", 0);
+    return elSystem::Error(Title, "ファイル名またはリソース名が長すぎます", 0, named);
   const int index = ClaimSlot(name);
-  if (index < 0) return elSystem::Error(Title, "オブジェクト数が多過ぎます", 0);
+  if (index < 0) return elSystem::Error(Title, "オブジェクト数が多過ぎます", 0, named);
   if (!LoadIntoSlot(ObjectTable[index], name, memoryKind))
-    return elSystem::Error(Title, "BMPファイルを読み込めません", 0);
+    return elSystem::Error(Title, "BMPファイルを読み込めません", 0,
+                           elSystem::FileDetail(elSystem::GamePath(name)));
   return index;
 }
 
@@ -308,7 +310,8 @@ void LoadObjects(const char* const* names, int count, int memoryKind, int* slots
     Job& job = jobs[i];
     if (job.slot >= 0 && !job.read) job.error = "BMPファイルを読み込めません";
     if (job.error) {
-      slots[i] = elSystem::Error(Title, job.error, 0);
+      slots[i] = elSystem::Error(Title, job.error, 0,
+                                 elSystem::FileDetail(job.path.empty() ? names[i] : job.path));
       continue;
     }
     KeySlot(ObjectTable[job.slot]);
@@ -341,11 +344,13 @@ void ReleaseObject(int slot) {
 
 int SwapObject(const std::string& name, int slot, int memoryKind) {
   static const char* const Title = "elDraw::SwapObject";
+  const std::string named = elSystem::FileDetail(name);
   if (NameLength(name) > MaxNameLength)
-    return elSystem::Error(Title, "ファイル名またはリソース名が長すぎます", 0);
+    return elSystem::Error(Title, "ファイル名またはリソース名が長すぎます", 0, named);
   // Any slot of the table, the engine's own 0 to 3 included; the code that uses those keeps
   // to the size of what it finds there.
-  if (slot < 0 || slot >= ObjectCount) return elSystem::Error(Title, "BMPファイルを読み込めません", 0);
+  if (slot < 0 || slot >= ObjectCount)
+    return elSystem::Error(Title, "BMPファイルを読み込めません", 0, named);
   DrawObject& object = ObjectTable[slot];
   object.surface.reset();
   object.name = name;
@@ -354,7 +359,8 @@ int SwapObject(const std::string& name, int slot, int memoryKind) {
   object.width = 0;
   object.height = 0;
   if (!LoadIntoSlot(object, name, memoryKind))
-    return elSystem::Error(Title, "BMPファイルを読み込めません", 0);
+    return elSystem::Error(Title, "BMPファイルを読み込めません", 0,
+                           elSystem::FileDetail(elSystem::GamePath(name)));
   return 1;
 }
 

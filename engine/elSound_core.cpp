@@ -217,7 +217,7 @@ platform::PcmFormat FormatOf(const std::vector<uint8_t>& block) {
 }  // namespace
 
 bool BuildMixes(const char* title, int mixes, const std::vector<uint8_t>& format,
-                const std::vector<uint8_t>& samples, uint32_t bytes) {
+                const std::vector<uint8_t>& samples, uint32_t bytes, const std::string& source) {
   SoundObject& o = SoundObjects[SoundIndex];
   ReleaseBuffers(o);
   o.mixCount = std::abs(mixes);
@@ -229,7 +229,7 @@ bool BuildMixes(const char* title, int mixes, const std::vector<uint8_t>& format
     if (!buffer) {
       ReleaseBuffers(o);
       if (!SoundReloading) o.mixCount = 1, o.echoState = -1;
-      elSystem::Error(title, "サウンドバッファが生成できません", 0);
+      elSystem::Error(title, "サウンドバッファが生成できません", 0, source);
       return false;
     }
     buffer->Write(0, samples.data(), bytes);
@@ -251,12 +251,13 @@ bool BuildMixes(const char* title, int mixes, const std::vector<uint8_t>& format
 int LoadObject(const std::string& name, int mixes) {
   static const char* kTitle = "elSound::LoadObject";
   if (!Active()) return -1;
+  const std::string named = elSystem::FileDetail(name);
   if (std::abs(mixes) > kMaxMixes) {
-    elSystem::Error(kTitle, "ミックス数が多過ぎます", 0);
+    elSystem::Error(kTitle, "ミックス数が多過ぎます", 0, named);
     return -1;
   }
   if (name.size() > kNameMax) {
-    elSystem::Error(kTitle, "ファイル名またはリソース名が長すぎます", 0);
+    elSystem::Error(kTitle, "ファイル名またはリソース名が長すぎます", 0, named);
     return -1;
   }
   if (!SoundReloading) {
@@ -269,18 +270,20 @@ int LoadObject(const std::string& name, int mixes) {
     }
     if (SoundIndex < 0) {
       SoundIndex = 0;
-      elSystem::Error(kTitle, "オブジェクト数が多過ぎます", 0);
+      elSystem::Error(kTitle, "オブジェクト数が多過ぎます", 0, named);
       return -1;
     }
   }
   std::vector<uint8_t> format, samples;
   uint32_t formatSize = 0, sampleSize = 0;
   // There are no sound resources to fall back on: a file that cannot be read is missing.
-  if (ReadWave(elSystem::GamePath(name), format, formatSize, samples, sampleSize) != 0) {
-    elSystem::Error(kTitle, "WAVEリソースが見つかりません", 0);
+  const std::filesystem::path path = elSystem::GamePath(name);
+  if (ReadWave(path, format, formatSize, samples, sampleSize) != 0) {
+    elSystem::Error(kTitle, "WAVEリソースが見つかりません", 0, elSystem::FileDetail(path));
     return -1;
   }
-  if (!BuildMixes(kTitle, mixes, format, samples, sampleSize)) return -1;
+  if (!BuildMixes(kTitle, mixes, format, samples, sampleSize, elSystem::FileDetail(path)))
+    return -1;
   return FinishLoad(name, 0);
 }
 

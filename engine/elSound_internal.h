@@ -10,10 +10,10 @@ namespace elSound {
 
 // Builds the mixes of object SoundIndex from a format block and its samples: the mix count,
 // echo state and next mix, one buffer per mix with the samples copied in, the settings read
-// back (or re-applied while reloading). False after the error box titled `title`; what was
-// made is released.
+// back (or re-applied while reloading). False after the error box titled `title`, whose
+// stderr line names `source` (the sound's file or pack entry); what was made is released.
 bool BuildMixes(const char* title, int mixes, const std::vector<uint8_t>& format,
-                const std::vector<uint8_t>& samples, uint32_t bytes);
+                const std::vector<uint8_t>& samples, uint32_t bytes, const std::string& source);
 // The last part of every load: object SoundIndex marked loaded, from a file (fromPack 0) or
 // the sound pack (1), not a stream, and named unless the table is being reloaded. Returns
 // its handle.

@@ -73,7 +73,7 @@ bool FindRecord(std::FILE* f, const std::string& name, uint32_t& dataSize, uint3
   }
 }
 
-bool TakeFreeObject(const char* title) {
+bool TakeFreeObject(const char* title, const std::string& source) {
   if (SoundReloading) return true;
   for (int i = 0; i < kObjectCount; i++) {
     if (!SoundObjects[i].loaded) {
@@ -81,7 +81,7 @@ bool TakeFreeObject(const char* title) {
       return true;
     }
   }
-  elSystem::Error(title, "オブジェクト数が多過ぎます", 0);
+  elSystem::Error(title, "オブジェクト数が多過ぎます", 0, source);
   return false;
 }
 
@@ -113,18 +113,19 @@ void SetPack(const std::string& name) { SoundPackPath = elSystem::GamePath(name)
 int LoadPack(const std::string& name, int mixes) {
   static const char* kTitle = "elSound::LoadPack";
   if (!SoundOn || !SoundDevice) return -1;
+  const std::string entry = elSystem::PackEntryDetail(name, SoundPackPath);
   if (std::abs(mixes) > kMaxMixes) {
-    elSystem::Error(kTitle, "ミックス数が多過ぎます", 0);
+    elSystem::Error(kTitle, "ミックス数が多過ぎます", 0, entry);
     return -1;
   }
   if (name.size() > kNameMax) {
-    elSystem::Error(kTitle, "ファイル名が長すぎます", 0);
+    elSystem::Error(kTitle, "ファイル名が長すぎます", 0, entry);
     return -1;
   }
-  if (!TakeFreeObject(kTitle)) return -1;
+  if (!TakeFreeObject(kTitle, entry)) return -1;
   File f = OpenRead(SoundPackPath);
   if (!f) {
-    elSystem::Error(kTitle, "パックファイル名が指定されていません", 0);
+    elSystem::Error(kTitle, "パックファイル名が指定されていません", 0, entry);
     return -1;
   }
   uint32_t d = 0, fs = 0;
@@ -138,26 +139,27 @@ int LoadPack(const std::string& name, int mixes) {
   }
   f.reset();
   if (!ok) {
-    elSystem::Error(kTitle, "WAVEファイルを読み込めません", 0);
+    elSystem::Error(kTitle, "WAVEファイルを読み込めません", 0, entry);
     return -1;
   }
-  if (!BuildMixes(kTitle, mixes, format, samples, d)) return -1;
+  if (!BuildMixes(kTitle, mixes, format, samples, d, entry)) return -1;
   return FinishLoad(name, 1);
 }
 
 int LoadStream(const std::string& name, int loopOffset) {
   static const char* kTitle = "elSound::LoadStream";
   if (!SoundOn || !SoundDevice) return -1;
+  const std::string entry = elSystem::PackEntryDetail(name, SoundPackPath);
   if (name.size() > kNameMax) {
-    elSystem::Error(kTitle, "ファイル名が長すぎます", 0);
+    elSystem::Error(kTitle, "ファイル名が長すぎます", 0, entry);
     return -1;
   }
-  if (!TakeFreeObject(kTitle)) return -1;
+  if (!TakeFreeObject(kTitle, entry)) return -1;
   StreamRecord s;
   s.packPath = SoundPackPath;
   File f = OpenRead(s.packPath);
   if (!f) {
-    elSystem::Error(kTitle, "パックファイル名が指定されていません", 0);
+    elSystem::Error(kTitle, "パックファイル名が指定されていません", 0, entry);
     return -1;
   }
   uint32_t d = 0, fs = 0;
@@ -196,7 +198,7 @@ int LoadStream(const std::string& name, int loopOffset) {
   }
   f.reset();
   if (!ok) {
-    elSystem::Error(kTitle, "WAVEファイルを読み込めません", 0);
+    elSystem::Error(kTitle, "WAVEファイルを読み込めません", 0, entry);
     return -1;
   }
   SoundObject& o = SoundObjects[SoundIndex];
@@ -206,7 +208,7 @@ int LoadStream(const std::string& name, int loopOffset) {
                                  avg, uint16_t(format[12] | format[13] << 8), uint16_t(format[14] | format[15] << 8)};
   auto buffer = platform::MakeSoundBuffer(wf, s.ringSize);
   if (!buffer) {
-    elSystem::Error(kTitle, "サウンドバッファが生成できません", 0);
+    elSystem::Error(kTitle, "サウンドバッファが生成できません", 0, entry);
     return -1;
   }
   o.mixCount = 1;
@@ -236,13 +238,14 @@ int ResetStream(int handle) {
   SoundObject* o = StreamOf(handle);
   if (!o) return 0;
   StreamRecord& s = o->stream;
+  const std::string named = elSystem::PackEntryDetail(o->name, s.packPath);
   File f = OpenRead(s.packPath);
   if (!f) {
-    elSystem::Error(kTitle, "パックファイル名が指定されていません", 0);
+    elSystem::Error(kTitle, "パックファイル名が指定されていません", 0, named);
     return 0;
   }
   if (std::fseek(f.get(), s.dataStart, SEEK_SET) != 0) {
-    elSystem::Error(kTitle, "ストリーミング再生できません", 0);
+    elSystem::Error(kTitle, "ストリーミング再生できません", 0, named);
     return 0;
   }
   s.fillStart = 0;
@@ -279,11 +282,13 @@ int Streaming() {
     }
     File f = OpenRead(s.packPath);
     if (!f) {
-      elSystem::Error(kTitle, "パックファイル名が指定されていません", 0);
+      elSystem::Error(kTitle, "パックファイル名が指定されていません", 0,
+                      elSystem::PackEntryDetail(o->name, s.packPath));
       return 0;
     }
     if (std::fseek(f.get(), s.readOffset, SEEK_SET) != 0) {
-      elSystem::Error(kTitle, "ストリーミング再生できません", 0);
+      elSystem::Error(kTitle, "ストリーミング再生できません", 0,
+                      elSystem::PackEntryDetail(o->name, s.packPath));
       return 0;
     }
     const uint32_t n = StreamReadSize(s);

@@ -230,10 +230,10 @@ int Question(const char* format, ...) {
   return answer == platform::BoxAnswer::Yes ? 1 : 0;
 }
 
-int Error(const std::string& title, const std::string& text, int) {
+int Error(const std::string& title, const std::string& text, int, const std::string& detail) {
   std::string body = title + " : " + text;
   elSound::Beep();
-  platform::ShowMessageBox(platform::BoxKind::Error, "エラー発生", body);
+  platform::ShowMessageBox(platform::BoxKind::Error, "エラー発生", body, detail);
   ErrorFlag = 1;
   return 0;
 }

@@ -54,7 +54,16 @@ int Reset();
 int DebugPrint(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void Message(const char* format, ...) __attribute__((format(printf, 1, 2)));
 int Question(const char* format, ...) __attribute__((format(printf, 1, 2)));
-int Error(const std::string& title, const std::string& text, int code);
+// The error box "title : text". `detail` (for example "file /path/IMAGE/ZAK1.BMP") goes only
+// to the box's line on stderr, so that the box keeps its text and the player still learns
+// which file failed.
+int Error(const std::string& title, const std::string& text, int code,
+          const std::string& detail = {});
+// Details of Error for a file and for an entry of a pack file.
+inline std::string FileDetail(const std::filesystem::path& file) { return "file " + file.string(); }
+inline std::string PackEntryDetail(const std::string& entry, const std::filesystem::path& pack) {
+  return "entry " + entry + " of " + (pack.empty() ? std::string("no pack file") : pack.string());
+}
 int IsError();
 int CheckError();
 int End();

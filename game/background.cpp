@@ -2,6 +2,7 @@
 #include "game/background.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "engine/elDraw.h"
@@ -77,8 +78,23 @@ struct HorizontalLayer {
   float resetRow;  // y of a fresh layout
 };
 
+// x rounded to the nearest multiple of 1/16384 (scaling by a power of two is exact; a float
+// of 2^23 or more is a whole number already, so an x of magnitude 512 or more stays as it is).
+float OnStripGrid(float x) {
+  constexpr float Grid = 16384.0f;
+  return std::nearbyint(x * Grid) / Grid;
+}
+
 // Each tile: draw, settle on the layer's row, scroll left. Once the last tile has passed
 // x 0 the whole strip starts again at the left edge.
+//
+// The strip moves as one piece: the first tile scrolls by the frame's step and every other
+// tile is placed 640 x i to the right of it. Moving each tile by itself would round each
+// float at its own magnitude (a tile far to the right keeps fewer fractional bits), so that
+// neighbours drift apart by a pixel and the star field shows through the seam. The first
+// tile's x is kept on a grid of 1/16384 px, the finest a float holds for every x below 1024
+// (from x -512 leftwards it holds no finer anyway), so that every tile placed from it up to
+// past the screen's right edge is exact: the tiles on the screen are exactly 640 apart.
 void HorizontalLayerDraw(const HorizontalLayer& layer, float speed) {
   BackdropTile* tiles = layer.table;
   for (int i = 0; i < LayerTileCount; ++i) {
@@ -86,7 +102,11 @@ void HorizontalLayerDraw(const HorizontalLayer& layer, float speed) {
     elDraw::Put(static_cast<int>(tile.x), static_cast<int>(tile.y), *layer.picture, 0, 0, 640,
                 layer.height);
     tile.y = layer.row;
-    tile.x -= speed * FrameTime;
+    if (i == 0) {
+      tile.x = OnStripGrid(tile.x - speed * FrameTime);
+    } else {
+      tile.x = tiles[0].x + LayerTileStep * static_cast<float>(i);
+    }
     if (tiles[LayerTileCount - 1].x < 0.0f) {
       for (int j = 0; j < LayerTileCount; ++j) {
         tiles[j].x = LayerTileStep * static_cast<float>(j);

@@ -22,8 +22,13 @@ const char* KindName(BoxKind kind) {
 
 }  // namespace
 
-BoxAnswer ShowMessageBox(BoxKind kind, const std::string& caption, const std::string& text) {
-  if (gEcho) std::fprintf(stderr, "[%s] %s: %s\n", KindName(kind), caption.c_str(), text.c_str());
+BoxAnswer ShowMessageBox(BoxKind kind, const std::string& caption, const std::string& text,
+                         const std::string& detail) {
+  if (gEcho && detail.empty())
+    std::fprintf(stderr, "[%s] %s: %s\n", KindName(kind), caption.c_str(), text.c_str());
+  else if (gEcho)
+    std::fprintf(stderr, "[%s] %s: %s (%s)\n", KindName(kind), caption.c_str(), text.c_str(),
+                 detail.c_str());
   return Installed().boxes->Show(kind, caption, text);
 }
 

@@ -11,7 +11,10 @@ enum class BoxKind { Warning, Question, Error };
 enum class BoxAnswer { Ok, Yes, No };
 
 // Shows the box and waits for the answer. A question box has Yes and No; the others have OK.
-BoxAnswer ShowMessageBox(BoxKind kind, const std::string& caption, const std::string& text);
+// `detail`, when not empty, is added to the stderr line only (for example the file that could
+// not be read); the box shows the caption and text alone.
+BoxAnswer ShowMessageBox(BoxKind kind, const std::string& caption, const std::string& text,
+                         const std::string& detail = {});
 
 // Whether boxes are also written to stderr; on unless turned off. Only the fuzz targets turn
 // it off: they meet thousands of boxes a second, and the backend still shows or records each.

@@ -131,6 +131,33 @@ FaceFile FindFaceFile(const std::string& face) {
 
 bool IsBlank(char32_t cp) { return cp == 0x20 || cp == 0x3000 || cp == 0xA0; }
 
+// Letters drawn by hand for the Gothic face at an 11-pixel em, the 12-pixel cell of the
+// engine's debug text and of the ending's credits. The IPA faces carry no hand-tuned bitmaps,
+// and at that size the hinted outlines of these letters squeezed into four or five pixels
+// come out wrong: M a block with a notch ("GAME" reads "GAWE"), W and w a lattice, m a
+// block, Q an O, @ a blot. Each row is one line of the bitmap, '#' ink; `top` is the first
+// row's height above the baseline as FreeType counts it. The outline's advance is kept.
+struct HandGlyph {
+  char32_t cp;
+  int left, top;
+  const char* rows[8];
+};
+constexpr int HandGlyphPpem = 11;
+constexpr HandGlyph HandGlyphs[] = {
+    {'M', 0, 8, {"#...#", "##.##", "#.#.#", "#.#.#", "#...#", "#...#", "#...#"}},
+    {'W', 0, 8, {"#...#", "#...#", "#...#", "#.#.#", "#.#.#", "#.#.#", ".#.#."}},
+    {'m', 0, 6, {"####.", "#.#.#", "#.#.#", "#.#.#", "#.#.#"}},
+    {'w', 0, 6, {"#...#", "#...#", "#.#.#", "#.#.#", ".#.#."}},
+    {'Q', 1, 8, {".##.", "#..#", "#..#", "#..#", "#..#", "#.##", ".##.", "...#"}},
+    {'@', 0, 8, {".###.", "#...#", "#.###", "#.#.#", "#.###", "#....", ".###."}},
+};
+
+const HandGlyph* FindHandGlyph(char32_t cp) {
+  for (const HandGlyph& h : HandGlyphs)
+    if (h.cp == cp) return &h;
+  return nullptr;
+}
+
 }  // namespace
 
 struct Glyph {
@@ -238,6 +265,18 @@ private:
     return g;
   }
 
+  static Glyph DrawnByHand(const HandGlyph& hand, Glyph g) {
+    g.left = hand.left;
+    g.top = hand.top;
+    g.height = 0;
+    while (g.height < 8 && hand.rows[g.height]) ++g.height;
+    g.width = int(std::string_view(hand.rows[0]).size());
+    g.bits.assign(size_t(g.width) * g.height, 0);
+    for (int y = 0; y < g.height; ++y)
+      for (int x = 0; x < g.width; ++x) g.bits[size_t(y) * g.width + x] = hand.rows[y][x] == '#';
+    return g;
+  }
+
   Glyph RenderGlyph(char32_t cp) {
     Glyph g;
     const FT_UInt index = FT_Get_Char_Index(face, cp < 0x20 ? 0 : cp);
@@ -249,6 +288,10 @@ private:
     g.advanceX = slot->advance.x / 64.0;
     g.advanceY = -slot->advance.y / 64.0;
     if (cp < 0x20) return g;  // control characters take room but show nothing
+    if (desc.face == GothicFace && !transformed && !embolden &&
+        face->size->metrics.y_ppem == HandGlyphPpem) {
+      if (const HandGlyph* hand = FindHandGlyph(cp)) return DrawnByHand(*hand, g);
+    }
     if (slot->format != FT_GLYPH_FORMAT_BITMAP && FT_Render_Glyph(slot, FT_RENDER_MODE_MONO) != 0)
       return g;
     const FT_Bitmap& bm = slot->bitmap;

@@ -1,5 +1,6 @@
 // elDraw primitives, the debug text and the frame-rate overlay on the back buffer; the
 // platform's drawing context where the engine does not reach (invert, simple text).
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "engine/elDraw.h"
 #include "platform/text.h"
 #include "support/draw.h"
+#include "support/letter_shape.h"
 
 namespace {
 
@@ -181,6 +183,24 @@ TEST_F(Gdi, DebugTextIsWhiteOnNavy) {
   EXPECT_EQ(bottom, 20 + 12 - 1);  // the box is one 12-pixel cell high
   EXPECT_GT(right, 100);
   EXPECT_FALSE(elDraw::TextDC.has_value());  // the font is closed again
+}
+
+// The letters of the debug text (the ending's credits) keep their shapes: M has two full
+// stems, an open bottom between them and a V hanging from the top; W is M upside down (two
+// stems open at the top with a peak rising from the bottom).
+TEST_F(Gdi, DebugTextLettersMAndWKeepTheirShape) {
+  struct Case {
+    const char* letter;
+    bool openAtBottom;
+  };
+  for (const Case& c : {Case{"M", true}, Case{"W", false}}) {
+    SCOPED_TRACE(c.letter);
+    elDraw::FillRect(0, 0, 200, 120, 0);
+    elDraw::DebugText(10, 20, c.letter);
+    const lettershape::Ink ink =
+        lettershape::Cut(0, 0, 200, 120, [&](int x, int y) { return BackPixel(x, y) == 0xFFFF; });
+    EXPECT_TRUE(lettershape::StemsAndPoint(ink, c.openAtBottom));
+  }
 }
 
 TEST_F(Gdi, DebugFormatFormatsAndTruncates) {

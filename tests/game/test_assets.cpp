@@ -19,6 +19,7 @@
 #include <unistd.h>
 
 #include "platform/bitmap.h"
+#include "support/letter_shape.h"
 
 namespace {
 
@@ -276,6 +277,30 @@ TEST(Assets, SpritesSitOnTheBlackKey) {
     auto it = minimumKey.find(p.file);
     double want = it != minimumKey.end() ? it->second : 0.15;
     EXPECT_GE(double(key) / im.pixels.size(), want) << p.file;
+  }
+}
+
+// The HUD labels of "IMAGE/MYMY.BMP" (rows 70 to 79) read as their words: each has one
+// letter per character, and the M of TIME UP and of BOMB is an M (two stems, open at the
+// bottom, a V from the top), not a block.
+TEST(Assets, HudLabelsSpellTheirWordsWithARealM) {
+  const platform::Image& im = Load("MYMY.BMP");
+  ASSERT_GE(im.width, 224);
+  ASSERT_GE(im.height, 80);
+  struct Case {
+    const char* word;
+    int x0, x1;  // the cell the game cuts
+    int m;       // which letter is the M
+  };
+  for (const Case& c : {Case{"TIMEUP", 81, 136, 2}, Case{"BOMB", 170, 194, 2}, Case{"SHIP", 200, 224, -1}}) {
+    SCOPED_TRACE(c.word);
+    const lettershape::Ink line = lettershape::Cut(
+        c.x0, 70, c.x1, 80, [&](int x, int y) { return Opaque(At(im, x, y)); });
+    const std::vector<lettershape::Ink> letters = lettershape::Letters(line);
+    ASSERT_EQ(letters.size(), std::string(c.word).size());
+    if (c.m >= 0) {
+      EXPECT_TRUE(lettershape::StemsAndPoint(letters[size_t(c.m)], true));
+    }
   }
 }
 

@@ -88,17 +88,29 @@ struct HorizontalCase {
   float resetRow;
 };
 
-class HorizontalLayer : public SceneTest, public ::testing::WithParamInterface<HorizontalCase> {};
+class HorizontalLayer : public SceneTest, public ::testing::WithParamInterface<HorizontalCase> {
+protected:
+  // Whether four rows of the band [top, top + height) are covered by the layer's picture in
+  // every column of the screen: no column of the cleared back buffer shows between two tiles.
+  ::testing::AssertionResult NoSeamIn(int top, int height) {
+    for (int x = 0; x < screen::Width; ++x)
+      for (int y = top; y < top + height; y += height / 4)
+        if (BackPixel(x, y) == 0)
+          return ::testing::AssertionFailure() << "column " << x << " row " << y << " is bare";
+    return ::testing::AssertionSuccess();
+  }
+};
 
 TEST_P(HorizontalLayer, ScrollsLeftOnItsRowAndStartsAgainOnlyWhenTheLastTileIsPastZero) {
   const HorizontalCase& c = GetParam();
-  FrameTime = 0.01f;
+  FrameTime = 0.25f;  // steps of whole quarter pixels, exact at the far end of the strip
   const float step = c.speed * FrameTime;
   // Just short of the bound: the strip carries on.
-  c.table[Last].x = step + 0.25f;
+  for (int i = 0; i < LayerTileCount; ++i) c.table[i].x = step + 0.25f - 640.0f * (Last - i);
+  const float first = c.table[0].x;
   c.draw();
   EXPECT_NEAR(c.table[Last].x, 0.25f, 1e-4f);
-  EXPECT_NEAR(c.table[0].x, -step, 1e-4f);
+  EXPECT_NEAR(c.table[0].x, first - step, 1e-4f);
   EXPECT_FLOAT_EQ(c.table[0].y, static_cast<float>(c.row));
   EXPECT_FLOAT_EQ(c.table[Last].y, static_cast<float>(c.row));
   // Past it: every tile back at 640 x i on the reset row.
@@ -118,6 +130,44 @@ TEST_P(HorizontalLayer, DrawsItsPictureAtTheFirstTile) {
   EXPECT_NE(BackPixel(5, c.row + 5), 0);
   if (c.row > 0) {
     EXPECT_EQ(BackPixel(5, c.row - 1), 0);
+  }
+}
+
+TEST_P(HorizontalLayer, NeighboursStayExactly640ApartThroughALongRunOfUnevenFrames) {
+  const HorizontalCase& c = GetParam();
+  // Frame times from 1/1000 s to 0.1 s in a fixed irregular order; the stage clock runs
+  // through every band of the scheduled speed.
+  uint32_t lcg = 12345;
+  const int frames = 6000;
+  for (int frame = 0; frame < frames; ++frame) {
+    lcg = lcg * 1664525u + 1013904223u;
+    FrameTime = 0.001f + 0.099f * static_cast<float>(lcg >> 8) / 16777216.0f;
+    StageClock = 1500.0f * static_cast<float>(frame) / frames;
+    elDraw::Clear();
+    c.draw();
+    ASSERT_TRUE(NoSeamIn(c.row + 8, 400)) << "frame " << frame;
+    // Every pair of neighbours the screen can show.
+    for (int i = 0; i < Last && c.table[i + 1].x < screen::Width; ++i)
+      ASSERT_EQ(c.table[i + 1].x - c.table[i].x, 640.0f)
+          << "frame " << frame << " tiles " << i << " and " << i + 1 << " at " << c.table[i].x;
+  }
+  EXPECT_LT(c.table[0].x, -20000.0f);  // the strip has come a long way
+}
+
+TEST_P(HorizontalLayer, AStripStartingAtAnyFractionOfAPixelShowsNoSeam) {
+  const HorizontalCase& c = GetParam();
+  // x of the first tile. A float near 481 holds half the fraction that one near 799 does: a
+  // tile placed at x - 481 + 1280 rounds up onto a whole pixel that its left neighbour does
+  // not reach.
+  const float firsts[] = {-481.0f - 1.0f / 32768.0f, -0.3f, -100.00001f, -639.99994f,
+                          -1000.5f, -2.0f / 3.0f - 12345.0f};
+  FrameTime = 0.0f;
+  for (float first : firsts) {
+    c.table[0].x = first;
+    c.draw();  // places the strip
+    elDraw::Clear();
+    c.draw();
+    EXPECT_TRUE(NoSeamIn(c.row + 8, 400)) << "first tile at " << first;
   }
 }
 

@@ -1,8 +1,12 @@
 // The title, the course select and the ending: their keys, their pictures on the back buffer,
 // the ending's clock phases, parade, music and return to the title.
+#include <algorithm>
+#include <cctype>
 #include <string>
+#include <vector>
 
 #include "support/scenes.h"
+#include "tools/assetgen/title_text.h"
 
 using namespace scenetest;
 
@@ -111,6 +115,32 @@ TEST_P(TitleStartKey, StartsANewGameAndTheCourseSelectWithAKind2Transition) {
   // The frame just presented is what the transition dissolves from.
   EXPECT_EQ(elDraw::ObjectSurface(elDraw::ScreenSlot)->Row(screen::ScenePictureY + 5)[85],
             TitleColor);
+}
+
+// The title picture's hint says which keys start a game and with how many ships: "<key> OR
+// <key> : START WITH <n> SHIPS". Each start key is named there and gives the ships it states.
+TEST_P(TitleStartKey, TheTitleHintNamesThisKeyAndTheShipsItGives) {
+  const std::string hint = assetgen::TitleStartHint;
+  const size_t colon = hint.find(" : ");
+  ASSERT_NE(colon, std::string::npos) << hint;
+  std::vector<std::string> keys;
+  for (size_t from = 0; from < colon;) {
+    const size_t or_ = hint.find(" OR ", from);
+    const size_t end = or_ == std::string::npos || or_ > colon ? colon : or_;
+    keys.push_back(hint.substr(from, end - from));
+    from = end == colon ? colon : end + 4;
+  }
+  std::string name = GetParam().name;
+  for (char& ch : name) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+  EXPECT_NE(std::find(keys.begin(), keys.end(), name), keys.end()) << hint;
+  const std::string with = "START WITH ";
+  const size_t at = hint.find(with, colon);
+  ASSERT_NE(at, std::string::npos) << hint;
+  const int ships = std::stoi(hint.substr(at + with.size()));
+  Lives = 3;
+  elSystem::LastKey = GetParam().key;
+  TitleScene();
+  EXPECT_EQ(Lives, ships) << hint;
 }
 
 INSTANTIATE_TEST_SUITE_P(EnterAndP, TitleStartKey,

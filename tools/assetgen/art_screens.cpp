@@ -1,9 +1,11 @@
 // Backgrounds, the full-screen pictures with their text, and the HUD sheets.
 #include <cmath>
+#include <string_view>
 
 #include "fx.h"
 #include "screens.h"
 #include "ships.h"
+#include "title_text.h"
 
 namespace assetgen {
 
@@ -266,7 +268,7 @@ void DrawTitle(Canvas& c) {
   TextStyle small;
   small.px = 16;
   small.spacing = 1;
-  FancyText(c, "P : START WITH 999 SHIPS", 320, 450, small, Hex(0xD0D8E0), Hex(0x8090A0), Hex(0x101820), 1);
+  FancyText(c, TitleStartHint, 320, 450, small, Hex(0xD0D8E0), Hex(0x8090A0), Hex(0x101820), 1);
 }
 
 void DrawLevel(Canvas& c) {
@@ -384,6 +386,35 @@ void DrawEmblem(Canvas& c) {
   c.Fill(m, Hex(0xF0F4FF));
 }
 
+namespace {
+
+// The HUD labels' letters, 5 by 7 pixels. A font's outlines squeezed to that size lose
+// letters (M comes out a block with a notch), so these are drawn by hand.
+const char* const* PixelLetter(char ch) {
+  struct Letter {
+    char ch;
+    const char* rows[7];
+  };
+  static constexpr Letter Letters[] = {
+      {' ', {".....", ".....", ".....", ".....", ".....", ".....", "....."}},
+      {'B', {"####.", "#...#", "#...#", "####.", "#...#", "#...#", "####."}},
+      {'E', {"#####", "#....", "#....", "####.", "#....", "#....", "#####"}},
+      {'H', {"#...#", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"}},
+      {'I', {".###.", "..#..", "..#..", "..#..", "..#..", "..#..", ".###."}},
+      {'M', {"#...#", "##.##", "#.#.#", "#.#.#", "#...#", "#...#", "#...#"}},
+      {'O', {".###.", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."}},
+      {'P', {"####.", "#...#", "#...#", "####.", "#....", "#....", "#...."}},
+      {'S', {".###.", "#...#", "#....", ".###.", "....#", "#...#", ".###."}},
+      {'T', {"#####", "..#..", "..#..", "..#..", "..#..", "..#..", "..#.."}},
+      {'U', {"#...#", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."}},
+  };
+  for (const Letter& l : Letters)
+    if (l.ch == ch) return l.rows;
+  return Letters[0].rows;
+}
+
+}  // namespace
+
 // HUD sheet: everything the game reads lies on rows 70..79.
 void DrawHudSheet(Canvas& c) {
   TextStyle st;
@@ -398,20 +429,22 @@ void DrawHudSheet(Canvas& c) {
         if (x < 7 * d + 8 || x >= 7 * d + 15 || y < 70 || y >= 80) m.ref(x, y) = 0;
     c.FillShader(m, [](float, float y) { return Mix(Hex(0xFFFFFF), Hex(0x90D0FF), (y - 70) / 10); });
   }
-  auto label = [&](const char* s, int x0, int x1, Col top, Col bot, int px) {
-    TextStyle ls;
-    ls.px = px;
-    ls.mono = true;
+  // The labels in pixel letters on the digits' rows, 71 to 77, centred in their cells.
+  auto label = [&](const char* s, int x0, int x1, Col top, Col bot) {
     Mask m(c.w(), c.h());
-    DrawTextCentred(m, s, (x0 + x1) / 2.f, 79, ls);
-    for (int y = 0; y < c.h(); ++y)
-      for (int x = 0; x < c.w(); ++x)
-        if (x < x0 || x >= x1 || y < 70 || y >= 80) m.ref(x, y) = 0;
+    const int n = static_cast<int>(std::string_view(s).size());
+    const int left = x0 + (x1 - x0 - (6 * n - 1)) / 2;
+    for (int i = 0; i < n; ++i) {
+      const char* const* rows = PixelLetter(s[i]);
+      for (int y = 0; y < 7; ++y)
+        for (int x = 0; x < 5; ++x)
+          if (rows[y][x] == '#') m.ref(left + 6 * i + x, 71 + y) = 1;
+    }
     c.FillShader(m, [&](float, float y) { return Mix(top, bot, (y - 70) / 10); });
   };
-  label("TIME UP", 81, 136, Hex(0xFFF0A0), Hex(0xFF6020), 11);
-  label("BOMB", 170, 194, Hex(0xFFE080), Hex(0xFF8030), 9);
-  label("SHIP", 200, 224, Hex(0xB0FFC0), Hex(0x30C060), 9);
+  label("TIME UP", 81, 136, Hex(0xFFF0A0), Hex(0xFF6020));
+  label("BOMB", 170, 194, Hex(0xFFE080), Hex(0xFF8030));
+  label("SHIP", 200, 224, Hex(0xB0FFC0), Hex(0x30C060));
   // Stars: one bright point per 3x10 cell, different colours and sizes.
   const uint32_t cols[7] = {0xFFFFFF, 0xA0C8FF, 0xFFE0A0, 0x8090C0, 0xFFB0B0, 0x607090, 0xD0F0FF};
   for (int k = 0; k < 7; ++k) {
