@@ -3,8 +3,8 @@
 // and then, going back to the title with T), with checks on every frame. Every 10,000 frames
 // it prints the frames, the scenes visited, the game overs, continues and endings, and the
 // resident memory; it exits non-zero when a check fails. A run of the full hour must also
-// reach the ending at least once: random play gets through stages 1 to 3 well within it, so
-// a full run without an ending means the course can no longer be finished.
+// reach the ending at least once: random play finishes a course within the hour, so a full
+// run without an ending means a course can no longer be finished.
 //
 //   soak600 [frames] [seed]      frames default to 216,000 (an hour of play), seed to 1
 #include <unistd.h>
