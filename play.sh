@@ -10,6 +10,8 @@ case "$program" in
   *) echo "usage: $0 [game600|game480]" >&2; exit 2 ;;
 esac
 bash scripts/install-deps.sh
+# The same configuration as ./test.sh, so that it later builds everything in this folder;
+# here only the chosen program and the pictures, sounds and music it loads.
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
-cmake --build build
+cmake --build build --target "$program"
 exec ./build/"$program"

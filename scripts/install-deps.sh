@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
-# Installs every Debian package the build, the tests and the two programs need.
-# Works as root or through sudo. Safe to run again: apt skips what is present.
+# Installs the Debian packages the build, the tests and the two programs need, those that
+# are missing only. The package database is asked first, so a user who is neither root nor
+# able to use sudo passes when everything is installed; when something is missing and cannot
+# be installed, the missing packages and the command that installs them are named and the
+# script stops with status 1.
 set -euo pipefail
 
 PACKAGES=(
@@ -15,22 +18,24 @@ PACKAGES=(
   xvfb xauth sox
 )
 
+missing=()
+for p in "${PACKAGES[@]}"; do
+  [ "$(dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null)" = installed ] || missing+=("$p")
+done
+[ "${#missing[@]}" -eq 0 ] && exit 0
+
 if [ "$(id -u)" -eq 0 ]; then
   SUDO=()
 elif command -v sudo >/dev/null 2>&1; then
   SUDO=(sudo)
 else
-  echo "install-deps: run as root or install sudo" >&2
+  {
+    echo "install-deps: these packages are missing: ${missing[*]}"
+    echo "install-deps: install them as root, then run this again:"
+    echo "  apt-get update && apt-get install -y --no-install-recommends ${missing[*]}"
+  } >&2
   exit 1
 fi
 
-missing=()
-for p in "${PACKAGES[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-
-if [ "${#missing[@]}" -gt 0 ]; then
-  export DEBIAN_FRONTEND=noninteractive
-  "${SUDO[@]}" apt-get update
-  "${SUDO[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
-fi
+"${SUDO[@]}" apt-get update
+"${SUDO[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"

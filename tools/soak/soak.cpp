@@ -2,7 +2,9 @@
 // across every scene (pausing and unpausing, continuing at game over, skipping an ending now
 // and then, going back to the title with T), with checks on every frame. Every 10,000 frames
 // it prints the frames, the scenes visited, the game overs, continues and endings, and the
-// resident memory; it exits non-zero when a check fails.
+// resident memory; it exits non-zero when a check fails. A run of the full hour must also
+// reach the ending at least once: random play finishes a course within the hour, so a full
+// run without an ending means a course can no longer be finished.
 //
 //   soak600 [frames] [seed]      frames default to 216,000 (an hour of play), seed to 1
 #include <unistd.h>
@@ -32,6 +34,8 @@ using platform::Event;
 using platform::EventType;
 
 constexpr int ReportEvery = 10000;
+// An hour of play: the default length, and the length from which a run must see an ending.
+constexpr long FullRunFrames = 216000;
 // A frame may pass without a present only while the game is paused; this many in a row
 // without one is a stall.
 constexpr int StallFrames = 600;
@@ -215,7 +219,7 @@ struct Tally {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const long frames = argc > 1 ? std::atol(argv[1]) : 216000;
+  const long frames = argc > 1 ? std::atol(argv[1]) : FullRunFrames;
   const uint32_t seed = argc > 2 ? static_cast<uint32_t>(std::atol(argv[2])) : 1u;
   if (frames <= 0) {
     std::fprintf(stderr, "usage: %s [frames] [seed]\n", argv[0]);
@@ -321,6 +325,10 @@ int main(int argc, char** argv) {
   if (!closing) report(end);
   if (!closing) fail(end, "the game quit by itself after " + std::to_string(end) + " frames");
   if (result != 0) fail(end, "WinMain returned " + std::to_string(result));
+  if (frames >= FullRunFrames && tally.endings == 0) {
+    fail(end, "no ending reached in a run of the full length (" + std::to_string(frames) +
+                  " frames)");
+  }
   if (firstReportMb >= 0 && peakMb - firstReportMb > GrowthLimitMb) {
     fail(end, "resident memory grew from " + std::to_string(firstReportMb) + " MB to " +
                   std::to_string(peakMb) + " MB");
