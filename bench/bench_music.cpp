@@ -93,7 +93,8 @@ Rendering Render(const Variant& v, double seconds) {
   player.SetAttachToMixer(false);
   player.SetSynthOptions(v.options);
   const fs::path song = SongPath();
-  if (!player.Open(song)) {
+  // The font loads on the player's own thread: the rendering starts once it is ready.
+  if (!player.HasSynth() || !player.Open(song)) {
     std::fprintf(stderr, "cannot open %s (or no sound font)\n", song.c_str());
     return r;
   }
