@@ -141,13 +141,17 @@ static bool SongOver(fluid_player_t* player, int& total) {
 // frames nor the audio thread wait for it. Until it is ready a song can be opened, played,
 // stopped and closed as usual: the player keeps what was asked, and the loader, once the
 // synthesiser is ready, starts the song that is playing by then from its beginning.
-enum class FontState { NotStarted, Loading, Ready, Failed };
+// Waiting: the loader has started and waits for its time to load (or to be called off).
+enum class FontState { NotStarted, Waiting, Loading, Ready, Failed };
 
 struct FluidMusicPlayer::Impl {
   // Guards everything below against the audio thread's Render and the loader. The
   // synthesiser is made by the loader without it and published under it, whole.
   std::mutex mutex;
   std::condition_variable loadEnded;
+  std::condition_variable wake;  // the waiting loader: load now, or give up
+  bool loadNow = false;
+  bool quitting = false;
   std::vector<std::filesystem::path> candidates = SoundFontCandidates();
   SynthOptions options;
   std::function<void()> beforeLoad;
@@ -168,6 +172,13 @@ struct FluidMusicPlayer::Impl {
   bool resting = false;  // the synthesiser is not run until a song plays
 
   ~Impl() {
+    {
+      // A loader still waiting gives up; one that loads is waited for (FluidSynth's load
+      // cannot be cut short).
+      std::lock_guard lock(mutex);
+      quitting = true;
+      wake.notify_all();
+    }
     if (loader.joinable()) loader.join();
     if (player) delete_fluid_player(player);
     if (synth) delete_fluid_synth(synth);
@@ -175,8 +186,9 @@ struct FluidMusicPlayer::Impl {
   }
 
   // On the game's thread, once: looks for the sound fonts (a missing one is told at once)
-  // and starts the loader on those that exist.
-  void StartLoading() {
+  // and starts the loader on those that exist, to load them after `delay` or as soon as
+  // LoadNow asks.
+  void StartLoading(std::chrono::milliseconds delay) {
     std::lock_guard lock(mutex);
     if (font != FontState::NotStarted) return;
     SilenceFluidLogs();
@@ -187,8 +199,19 @@ struct FluidMusicPlayer::Impl {
       font = FontState::Failed;
       return;
     }
-    font = FontState::Loading;
-    loader = std::thread([this, fonts = std::move(fonts), setUp = options, hook = beforeLoad] {
+    font = FontState::Waiting;
+    loader = std::thread([this, delay, fonts = std::move(fonts), setUp = options,
+                          hook = beforeLoad] {
+      {
+        std::unique_lock wait(mutex);
+        wake.wait_for(wait, delay, [&] { return loadNow || quitting; });
+        if (quitting) {
+          font = FontState::Failed;
+          loadEnded.notify_all();
+          return;
+        }
+        font = FontState::Loading;
+      }
       if (hook) hook();
       fluid_settings_t* s = nullptr;
       fluid_synth_t* sy = MakeSynth(fonts, setUp, s);
@@ -207,6 +230,15 @@ struct FluidMusicPlayer::Impl {
       }
       loadEnded.notify_all();
     });
+  }
+
+  // The font is needed now (a song or a question waits for it): the loader, started if need
+  // be, stops waiting.
+  void LoadNow() {
+    StartLoading(std::chrono::milliseconds(0));
+    std::lock_guard lock(mutex);
+    loadNow = true;
+    wake.notify_all();
   }
 
   // With the mutex held. Cut: silence at once; else the notes sounding are released.
@@ -290,13 +322,17 @@ void FluidMusicPlayer::SetBeforeFontLoad(std::function<void()> hook) {
   impl_->beforeLoad = std::move(hook);
 }
 
-void FluidMusicPlayer::StartLoading() { impl_->StartLoading(); }
+void FluidMusicPlayer::StartLoading(std::chrono::milliseconds delay) {
+  impl_->StartLoading(delay);
+}
 
 bool FluidMusicPlayer::HasSynth() {
   Impl& m = *impl_;
-  m.StartLoading();
+  m.LoadNow();
   std::unique_lock lock(m.mutex);
-  m.loadEnded.wait(lock, [&] { return m.font != FontState::Loading; });
+  m.loadEnded.wait(lock, [&] {
+    return m.font != FontState::Waiting && m.font != FontState::Loading;
+  });
   return m.synth != nullptr;
 }
 
@@ -351,7 +387,7 @@ bool FluidMusicPlayer::Open(const std::filesystem::path& file) {
     return false;
   }
   Impl& m = *impl_;
-  m.StartLoading();
+  m.LoadNow();
   {
     std::lock_guard lock(m.mutex);
     if (m.font == FontState::Failed) return false;
@@ -456,9 +492,11 @@ bool FluidMusicPlayer::Render(float* out, int frames, int sampleRate) {
 
 std::unique_ptr<MusicPlayer> MakeSdlMusicPlayer() {
   auto player = std::make_unique<FluidMusicPlayer>();
-  // The sound font loads while the game starts up and shows its title, so that the first
-  // song finds it ready.
-  player->StartLoading();
+  // The sound font loads while the title is shown, so that the first song finds it ready:
+  // not during the start-up, which it would slow down on a busy machine (the title shows
+  // about a quarter of a second after the start at rest), unless a song is asked for
+  // before. A copy that quits at once (another copy runs) loads nothing.
+  player->StartLoading(std::chrono::seconds(1));
   return player;
 }
 

@@ -449,14 +449,22 @@ public:
       onMaker_ = true;
       return;
     }
+    reached_ = true;
+    reachedOrOpened_.notify_all();
     // A player that waited for its own load would wait here for good: the guard ends the
     // wait, and the test fails on it.
-    if (!opened_.wait_for(lock, std::chrono::seconds(60), [&] { return open_; })) timedOut_ = true;
+    if (!reachedOrOpened_.wait_for(lock, std::chrono::seconds(60), [&] { return open_; }))
+      timedOut_ = true;
+  }
+  // Waits until the loader has reached the gate; false if it has not within a minute.
+  bool WaitReached() {
+    std::unique_lock lock(mutex_);
+    return reachedOrOpened_.wait_for(lock, std::chrono::seconds(60), [&] { return reached_; });
   }
   void Open() {
     std::lock_guard lock(mutex_);
     open_ = true;
-    opened_.notify_all();
+    reachedOrOpened_.notify_all();
   }
   bool LoadedOnTheTestsThread() {
     std::lock_guard lock(mutex_);
@@ -469,8 +477,8 @@ public:
 
 private:
   std::mutex mutex_;
-  std::condition_variable opened_;
-  bool open_ = false, onMaker_ = false, timedOut_ = false;
+  std::condition_variable reachedOrOpened_;
+  bool open_ = false, reached_ = false, onMaker_ = false, timedOut_ = false;
   const std::thread::id maker_ = std::this_thread::get_id();
 };
 
@@ -565,6 +573,38 @@ TEST_F(FluidMusicTest, ASongAskedForWhileTheFontLoadsStartsOnceItIsReady) {
   }
   DrainMusicEnds();
   fs::remove(second);
+}
+
+// The game's player starts its loader to load a while later, once the title shows: a song
+// asked for sooner has it load at once, and a player that goes before then loads nothing
+// and does not wait.
+TEST_F(FluidMusicTest, AWaitingLoaderLoadsAtOnceForASongAndNotAtAllForAPlayerThatGoes) {
+  constexpr auto kLater = std::chrono::hours(1);
+  {
+    GatedPlayer soon;
+    soon.player.StartLoading(kLater);
+    ASSERT_TRUE(soon.player.Open(file_));
+    soon.player.SeekToStart();
+    soon.player.Play();
+    ASSERT_TRUE(soon.gate.WaitReached()) << "the song did not have the font loaded";
+    soon.gate.Open();
+    ASSERT_TRUE(soon.player.HasSynth());
+    EXPECT_EQ(soon.player.Mode(), platform::MusicMode::Playing);
+    std::vector<float> block(2 * 512);
+    int peak = 0;
+    for (int i = 0; i < 20; ++i)
+      if (soon.player.Render(block.data(), 512, platform::kMixRate))
+        peak = std::max(peak, Peak16(block));
+    EXPECT_GT(peak, 500) << "the song was not heard";
+  }
+  bool loaded = false;
+  {
+    platform::FluidMusicPlayer gone;
+    gone.SetBeforeFontLoad([&] { loaded = true; });
+    gone.StartLoading(kLater);
+  }
+  EXPECT_FALSE(loaded);
+  DrainMusicEnds();
 }
 
 // A song played while a sound font loads that then fails is closed, as Open would have
