@@ -71,11 +71,10 @@ float Peak(const float* samples, int count) {
   return peak;
 }
 
-
 // A synthesiser with the first of `fonts` that loads, set up as `options` say; null (and no
-// settings) when none loads. It takes as long as reading the whole sound font takes, a
-// large part of a second for a large font on a busy machine: the player runs it on a thread
-// of its own.
+// settings) when none loads. It takes as long as reading the whole sound font takes, from a
+// fifth of a second for the usual small font to seconds for a large one on a busy machine:
+// the player runs it on a thread of its own.
 fluid_synth_t* MakeSynth(const std::vector<std::filesystem::path>& fonts,
                          const SynthOptions& options, fluid_settings_t*& settings) {
   settings = nullptr;
