@@ -5,7 +5,7 @@ statistics of the interval between shown frames. Where Debian's powermanga is in
 it is measured the same way in the same run, as a yardstick.
 
     python3 bench/play_bench.py [--build build] [--seconds 8] [--screen 800x600]
-                                [--paths] [--shots DIR] [--smaps] [--repeat N]
+                                [--paths] [--shots DIR] [--smaps] [--repeat N] [--gaps]
                                 [--only NAME[,NAME...]] [--compare NAME=BUILD ...]
 
 Our programs are driven by their own scripted input (TVX_INPUT_SCRIPT): Enter on the
@@ -28,7 +28,8 @@ Figures:
   interval   mean, standard deviation and longest gap between shown frames while playing
   change     the longest gap between shown frames from 5 to 10 s after the first shown
              frame (our programs only): the course select from a second before F1 into the
-             first four seconds of stage 1, where the first song starts
+             first four seconds of stage 1, where the first song starts; --gaps lists
+             every gap over 50 ms there, with its time after the first shown frame
 
 --compare NAME=BUILD runs our programs of another build folder as well, in the same rounds,
 labelled "game600 NAME" (say, the same programs built from an earlier commit); with
@@ -342,6 +343,8 @@ def measure(prog, display, width, height, args, preload, workdir):
             span = [p for p in every if lo <= p <= hi]
             if len(span) >= 2:
                 result["change"] = max((b - a) / 1e6 for a, b in zip(span, span[1:]))
+                result["gaps"] = [((a - every[0]) / 1e9, (b - a) / 1e6)
+                                  for a, b in zip(span, span[1:]) if b - a > 50_000_000]
         presents = []
         for p in every:
             # Some programs show one frame with two calls (a flip and a rectangle update).
@@ -384,6 +387,8 @@ def main():
     ap.add_argument("--repeat", type=int, default=1, help="rounds, each over every program")
     ap.add_argument("--shots", default="", help="folder for a screenshot of each run")
     ap.add_argument("--smaps", action="store_true", help="resident memory by mapping")
+    ap.add_argument("--gaps", action="store_true",
+                    help="list the gaps over 50 ms at the change to stage 1")
     ap.add_argument("--compare", action="append", default=[], metavar="NAME=BUILD",
                     help="also run our programs of another build folder, labelled NAME")
     args = ap.parse_args()
@@ -449,6 +454,9 @@ def main():
               f"{fmt(r.get('max'), '8.1f')}{fmt(r.get('change'), '8.1f')}")
         for mapping, kb in r.get("smaps", []):
             print(f"    {kb / 1024:7.1f} MB  {mapping}")
+        if args.gaps and "gaps" in r:
+            print("    gaps over 50 ms at the change: " +
+                  (", ".join(f"{ms:.0f} ms at {at:.2f} s" for at, ms in r["gaps"]) or "none"))
     if args.repeat > 1:
         print(f"over {args.repeat} rounds: median and largest")
         print(f"{'program':<18}{'title ms':>15}{'change ms':>15}{'max ms':>15}")
