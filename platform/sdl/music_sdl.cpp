@@ -13,6 +13,7 @@
 #include <fstream>
 #include <iterator>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -199,36 +200,48 @@ struct FluidMusicPlayer::Impl {
       return;
     }
     font = FontState::Waiting;
-    loader = std::thread([this, delay, fonts = std::move(fonts), setUp = options,
-                          hook = beforeLoad] {
-      {
-        std::unique_lock wait(mutex);
-        wake.wait_for(wait, delay, [&] { return loadNow || quitting; });
-        if (quitting) {
-          font = FontState::Failed;
-          loadEnded.notify_all();
-          return;
-        }
-        font = FontState::Loading;
+    // Without a thread for the loader (the system would not start one) the music stays
+    // silent: loading here instead would stop the game's frames for as long as it takes.
+    try {
+      loader = std::thread(&Impl::Load, this, delay, std::move(fonts), options, beforeLoad);
+    } catch (const std::system_error&) {
+      std::fprintf(stderr, "music: the sound font's loader could not be started; "
+                           "the music stays silent\n");
+      font = FontState::Failed;
+    }
+  }
+
+  // The loader: waits for `delay` (or until LoadNow asks, or the player goes), then loads
+  // the first of `fonts` that loads and starts the song asked for meanwhile.
+  void Load(std::chrono::milliseconds delay, std::vector<std::filesystem::path> fonts,
+            SynthOptions setUp, std::function<void()> hook) {
+    {
+      std::unique_lock wait(mutex);
+      wake.wait_for(wait, delay, [&] { return loadNow || quitting; });
+      if (quitting) {
+        font = FontState::Failed;
+        loadEnded.notify_all();
+        return;
       }
-      if (hook) hook();
-      fluid_settings_t* s = nullptr;
-      fluid_synth_t* sy = MakeSynth(fonts, setUp, s);
-      std::lock_guard ready(mutex);
-      settings = s;
-      synth = sy;
-      font = sy ? FontState::Ready : FontState::Failed;
-      if (open) {
-        // The song asked for while the font loaded, from its beginning; without a
-        // synthesiser it is closed, as it would not have opened.
-        if (!sy || !PrepareSong()) {
-          DropSong();
-        } else if (playing && !StartSong()) {
-          playing = notifyPending = false;
-        }
+      font = FontState::Loading;
+    }
+    if (hook) hook();
+    fluid_settings_t* s = nullptr;
+    fluid_synth_t* sy = MakeSynth(fonts, setUp, s);
+    std::lock_guard ready(mutex);
+    settings = s;
+    synth = sy;
+    font = sy ? FontState::Ready : FontState::Failed;
+    if (open) {
+      // The song asked for while the font loaded, from its beginning; without a
+      // synthesiser it is closed, as it would not have opened.
+      if (!sy || !PrepareSong()) {
+        DropSong();
+      } else if (playing && !StartSong()) {
+        playing = notifyPending = false;
       }
-      loadEnded.notify_all();
-    });
+    }
+    loadEnded.notify_all();
   }
 
   // The font is needed now (a song or a question waits for it): the loader, started if need
