@@ -30,6 +30,8 @@ Figures:
              frame (our programs only): the course select from a second before F1 into the
              first four seconds of stage 1, where the first song starts; --gaps lists
              every gap over 50 ms there, with its time after the first shown frame
+  on title   the same from 0.5 to 3.5 s after the first shown frame, while the title shows
+             (our programs load their sound font there, a second after the start)
 
 --compare NAME=BUILD runs our programs of another build folder as well, in the same rounds,
 labelled "game600 NAME" (say, the same programs built from an earlier commit); with
@@ -254,6 +256,21 @@ def our_program(build, name, extra_env, label):
 # The course select's change to stage 1, in seconds after the first shown frame: the script
 # presses Enter at 4 s and F1 at 6 s from the window's creation.
 CHANGE_SPAN = (5.0, 10.0)
+# The title, from after its first picture (the first frame shown is black) until the
+# script's Enter: the game loads its sound font there.
+TITLE_SPAN = (0.5, 3.5)
+
+
+def gaps_in(every, span):
+    """The longest gap between shown frames within `span` (seconds after the first shown
+    frame), and the gaps over 50 ms there as (seconds after the first frame, ms)."""
+    lo, hi = (every[0] + int(t * 1e9) for t in span)
+    shown = [p for p in every if lo <= p <= hi]
+    if len(shown) < 2:
+        return None, []
+    pairs = list(zip(shown, shown[1:]))
+    return (max((b - a) / 1e6 for a, b in pairs),
+            [((a - every[0]) / 1e9, (b - a) / 1e6) for a, b in pairs if b - a > 50_000_000])
 
 
 def powermanga_drive(display):
@@ -339,12 +356,8 @@ def measure(prog, display, width, height, args, preload, workdir):
                                width, height)
         every = read_presents(log)
         if prog.change and every:
-            lo, hi = (every[0] + int(t * 1e9) for t in CHANGE_SPAN)
-            span = [p for p in every if lo <= p <= hi]
-            if len(span) >= 2:
-                result["change"] = max((b - a) / 1e6 for a, b in zip(span, span[1:]))
-                result["gaps"] = [((a - every[0]) / 1e9, (b - a) / 1e6)
-                                  for a, b in zip(span, span[1:]) if b - a > 50_000_000]
+            result["change"], result["gaps"] = gaps_in(every, CHANGE_SPAN)
+            result["ontitle"], result["titlegaps"] = gaps_in(every, TITLE_SPAN)
         presents = []
         for p in every:
             # Some programs show one frame with two calls (a flip and a rectangle update).
@@ -443,7 +456,7 @@ def main():
     print(f"Xvfb {width}x{height}, SDL_AUDIODRIVER={os.environ.get('SDL_AUDIODRIVER', 'dummy')}, "
           f"{args.seconds:g} s of play measured per run")
     print(f"{'program':<18}{'title ms':>9}{'shown ms':>9}{'cpu %':>8}{'run %':>8}{'side %':>7}{'X %':>7}{'rss MB':>8}"
-          f"{'frames':>7}{'mean ms':>9}{'sd ms':>7}{'max ms':>8}{'change':>8}")
+          f"{'frames':>7}{'mean ms':>9}{'sd ms':>7}{'max ms':>8}{'change':>8}{'on title':>9}")
     for r in results:
         if "error" in r:
             print(f"{r['label']:<18} {r['error']}")
@@ -451,15 +464,16 @@ def main():
         print(f"{r['label']:<18}{fmt(r.get('title'), '9.0f')}{fmt(r.get('shown'), '9.0f')}"
               f"{fmt(r.get('cpu'), '8.1f')}{fmt(r.get('run'), '8.2f')}{fmt(r.get('side'), '7.2f')}{fmt(r.get('xcpu'), '7.1f')}{fmt(r.get('rss'), '8.1f')}"
               f"{fmt(r.get('frames'), '7d')}{fmt(r.get('mean'), '9.2f')}{fmt(r.get('sd'), '7.2f')}"
-              f"{fmt(r.get('max'), '8.1f')}{fmt(r.get('change'), '8.1f')}")
+              f"{fmt(r.get('max'), '8.1f')}{fmt(r.get('change'), '8.1f')}{fmt(r.get('ontitle'), '9.1f')}")
         for mapping, kb in r.get("smaps", []):
             print(f"    {kb / 1024:7.1f} MB  {mapping}")
         if args.gaps and "gaps" in r:
-            print("    gaps over 50 ms at the change: " +
-                  (", ".join(f"{ms:.0f} ms at {at:.2f} s" for at, ms in r["gaps"]) or "none"))
+            for key, where in (("titlegaps", "on the title"), ("gaps", "at the change")):
+                print(f"    gaps over 50 ms {where}: " +
+                      (", ".join(f"{ms:.0f} ms at {at:.2f} s" for at, ms in r[key]) or "none"))
     if args.repeat > 1:
         print(f"over {args.repeat} rounds: median and largest")
-        print(f"{'program':<18}{'title ms':>15}{'change ms':>15}{'max ms':>15}")
+        print(f"{'program':<18}{'title ms':>15}{'change ms':>15}{'on title ms':>15}{'max ms':>15}")
         for prog in programs:
             rs = [r for r in results if r["label"] == prog.label and "error" not in r]
 
@@ -468,7 +482,7 @@ def main():
                 if not vals:
                     return f"{'-':>15}"
                 return f"{statistics.median(vals):8.0f}{max(vals):7.0f}"
-            print(f"{prog.label:<18}{both('title')}{both('change')}{both('max')}")
+            print(f"{prog.label:<18}{both('title')}{both('change')}{both('ontitle')}{both('max')}")
 
 
 if __name__ == "__main__":

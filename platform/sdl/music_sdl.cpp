@@ -3,6 +3,8 @@
 #include "platform/sdl/music_sdl.h"
 
 #include <fluidsynth.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -225,6 +227,11 @@ struct FluidMusicPlayer::Impl {
       }
       font = FontState::Loading;
     }
+    // The load takes a core for a fifth of a second or more; on a busy machine it held up
+    // the title's frames (by 50 to 100 ms), so the loader runs at a lower priority (on Linux
+    // the niceness is the thread's own). Not the lowest: at 19 a busy machine left the font
+    // unloaded, and the first song silent, for seconds.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
     if (hook) hook();
     fluid_settings_t* s = nullptr;
     fluid_synth_t* sy = MakeSynth(fonts, setUp, s);
