@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <condition_variable>
 #include <cstdio>
@@ -230,8 +231,13 @@ struct FluidMusicPlayer::Impl {
     // The load takes a core for a fifth of a second or more; on a busy machine it held up
     // the title's frames (by 50 to 100 ms), so the loader runs at a lower priority (on Linux
     // the niceness is the thread's own). Not the lowest: at 19 a busy machine left the font
-    // unloaded, and the first song silent, for seconds.
-    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
+    // unloaded, and the first song silent, for seconds. A game started at a lower priority
+    // still keeps its own for the loader.
+    constexpr int kLoaderNice = 10;
+    const auto self = static_cast<id_t>(gettid());
+    errno = 0;
+    const int nice = getpriority(PRIO_PROCESS, self);
+    if (errno == 0 && nice < kLoaderNice) setpriority(PRIO_PROCESS, self, kLoaderNice);
     if (hook) hook();
     fluid_settings_t* s = nullptr;
     fluid_synth_t* sy = MakeSynth(fonts, setUp, s);

@@ -29,9 +29,9 @@ struct SynthOptions {
 // song ran out during them. Once no song plays and the last notes and the reverb have died
 // away, Render returns false (silence) without running the synthesiser.
 //
-// The sound font is loaded on a thread of the player's own, started by StartLoading (the
-// game's player starts it when it is made, to load a second later) or else by the first
-// Open; Open and HasSynth have it load at once. No call waits for it but HasSynth. A song
+// The sound font is loaded on a thread of the player's own, at a lower priority, started
+// by StartLoading (the game's player starts it when it is made, to load a second later) or
+// by the first Open; Open and HasSynth have it load at once. No call waits for it but HasSynth. A song
 // opened and played before the font is ready is silent until then and starts from its
 // beginning once it is; Mode answers as for a song that plays. When no font loads, a song
 // open by then is closed, as Open would have refused it.

@@ -2,9 +2,12 @@
 // FluidSynth player rendering a small generated song to its end, its sound font loaded on a
 // thread of its own while songs are asked for.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cerrno>
 #include <cmath>
 #include <condition_variable>
 #include <cstdlib>
@@ -605,6 +608,24 @@ TEST_F(FluidMusicTest, AWaitingLoaderLoadsAtOnceForASongAndNotAtAllForAPlayerTha
   }
   EXPECT_FALSE(loaded);
   DrainMusicEnds();
+}
+
+// The font loads at a lower priority than the thread that asked for it, so that on a busy
+// machine the game's frames come first.
+TEST_F(FluidMusicTest, TheFontLoadsAtALowerPriorityThanTheGame) {
+  errno = 0;
+  const int gameNice = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
+  ASSERT_EQ(errno, 0);
+  if (gameNice >= 10) GTEST_SKIP() << "the tests already run at niceness " << gameNice;
+  int loaderNice = gameNice;
+  platform::FluidMusicPlayer player;
+  player.SetAttachToMixer(false);
+  player.SetBeforeFontLoad(
+      [&] { loaderNice = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid())); });
+  ASSERT_TRUE(player.HasSynth());
+  EXPECT_EQ(loaderNice, 10);
+  EXPECT_EQ(getpriority(PRIO_PROCESS, static_cast<id_t>(gettid())), gameNice)
+      << "the game's own thread was lowered";
 }
 
 // A song played while a sound font loads that then fails is closed, as Open would have
