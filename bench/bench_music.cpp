@@ -7,6 +7,8 @@
 // A synthesiser at half the rate also starts each note on its own clock steps (64 of its
 // frames), so its difference is mostly time and says little; what it loses for certain is
 // the game's output above its half rate, given as hf_lost_db (against the music).
+// BM_FontLoad is the time from asking a fresh player for its synthesiser until its loading
+// thread has read the sound font (TVX_SOUNDFONT names another), wall-clock.
 //
 //     ./build/bench_music                        # MIDI/TVX1.MID beside the program
 //     TVX_BENCH_SONG=build/MIDI/TVX3.MID ./build/bench_music --benchmark_repetitions=3
@@ -15,6 +17,7 @@
 #include <time.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -93,7 +96,8 @@ Rendering Render(const Variant& v, double seconds) {
   player.SetAttachToMixer(false);
   player.SetSynthOptions(v.options);
   const fs::path song = SongPath();
-  if (!player.Open(song)) {
+  // The font loads on the player's own thread: the rendering starts once it is ready.
+  if (!player.HasSynth() || !player.Open(song)) {
     std::fprintf(stderr, "cannot open %s (or no sound font)\n", song.c_str());
     return r;
   }
@@ -205,9 +209,33 @@ void BM_Music(benchmark::State& state, const Variant& v) {
     state.counters["hf_lost_db"] = LevelAbove(ref.samples, v.synthRate / 2.0);
 }
 
+void BM_FontLoad(benchmark::State& state) {
+  platform::Init(platform::Backend::Headless);
+  const fs::path font = platform::FindSoundFont();
+  if (font.empty()) {
+    state.SkipWithError("no sound font");
+    return;
+  }
+  for (auto _ : state) {
+    platform::FluidMusicPlayer player;
+    player.SetAttachToMixer(false);
+    const auto start = std::chrono::steady_clock::now();
+    if (!player.HasSynth()) {
+      state.SkipWithError("the sound font did not load");
+      return;
+    }
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  }
+  state.counters["font_mb"] = double(fs::file_size(font)) / (1 << 20);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  benchmark::RegisterBenchmark("BM_FontLoad", BM_FontLoad)
+      ->Iterations(5)
+      ->UseManualTime()
+      ->Unit(benchmark::kMillisecond);
   for (const Variant& v : kVariants)
     benchmark::RegisterBenchmark((std::string("BM_Music/") + v.name).c_str(), BM_Music, v)
         ->Iterations(1)

@@ -5,8 +5,8 @@ statistics of the interval between shown frames. Where Debian's powermanga is in
 it is measured the same way in the same run, as a yardstick.
 
     python3 bench/play_bench.py [--build build] [--seconds 8] [--screen 800x600]
-                                [--paths] [--shots DIR] [--smaps] [--repeat N]
-                                [--only NAME[,NAME...]]
+                                [--paths] [--shots DIR] [--smaps] [--repeat N] [--gaps]
+                                [--only NAME[,NAME...]] [--compare NAME=BUILD ...]
 
 Our programs are driven by their own scripted input (TVX_INPUT_SCRIPT): Enter on the
 title, F1 on the course select, then Shift held (the main weapon). powermanga is driven
@@ -26,6 +26,16 @@ Figures:
              programs, the sound: effects and music)
   rss        resident memory (VmRSS), the largest seen while playing
   interval   mean, standard deviation and longest gap between shown frames while playing
+  change     the longest gap between shown frames from 5 to 10 s after the first shown
+             frame (our programs only): the course select from a second before F1 into the
+             first four seconds of stage 1, where the first song starts; --gaps lists
+             every gap over 50 ms there, with its time after the first shown frame
+  on title   the same from 0.5 to 3.5 s after the first shown frame, while the title shows
+             (our programs load their sound font there, a second after the start)
+
+--compare NAME=BUILD runs our programs of another build folder as well, in the same rounds,
+labelled "game600 NAME" (say, the same programs built from an earlier commit); with
+--repeat N the rounds alternate between the builds and a summary of each label follows.
 
 Frame times come from bench/present_log.c (built as libpresent_log.so beside the
 programs), loaded with LD_PRELOAD; it notes every SDL call that shows a frame.
@@ -229,8 +239,9 @@ def read_presents(path):
 
 # ---------------------------------------------------------------- one run
 class Program:
-    def __init__(self, label, argv, env, drive):
+    def __init__(self, label, argv, env, drive, change=False):
         self.label, self.argv, self.env, self.drive = label, argv, env, drive
+        self.change = change  # the gap at the course select's change to stage 1 is measured
 
 
 def our_program(build, name, extra_env, label):
@@ -239,7 +250,27 @@ def our_program(build, name, extra_env, label):
     script = "240:key:13,360:key:112,480:down:16"
     env = {"TVX_INPUT_SCRIPT": script}
     env.update(extra_env)
-    return Program(label, [os.path.join(build, name)], env, drive=None)
+    return Program(label, [os.path.join(build, name)], env, drive=None, change=True)
+
+
+# The course select's change to stage 1, in seconds after the first shown frame: the script
+# presses Enter at 4 s and F1 at 6 s from the window's creation.
+CHANGE_SPAN = (5.0, 10.0)
+# The title, from after its first picture (the first frame shown is black) until the
+# script's Enter: the game loads its sound font there.
+TITLE_SPAN = (0.5, 3.5)
+
+
+def gaps_in(every, span):
+    """The longest gap between shown frames within `span` (seconds after the first shown
+    frame), and the gaps over 50 ms there as (seconds after the first frame, ms)."""
+    lo, hi = (every[0] + int(t * 1e9) for t in span)
+    shown = [p for p in every if lo <= p <= hi]
+    if len(shown) < 2:
+        return None, []
+    pairs = list(zip(shown, shown[1:]))
+    return (max((b - a) / 1e6 for a, b in pairs),
+            [((a - every[0]) / 1e9, (b - a) / 1e6) for a, b in pairs if b - a > 50_000_000])
 
 
 def powermanga_drive(display):
@@ -323,8 +354,12 @@ def measure(prog, display, width, height, args, preload, workdir):
         if args.shots:
             display.screenshot(os.path.join(args.shots, prog.label.replace(" ", "_") + ".png"),
                                width, height)
+        every = read_presents(log)
+        if prog.change and every:
+            result["change"], result["gaps"] = gaps_in(every, CHANGE_SPAN)
+            result["ontitle"], result["titlegaps"] = gaps_in(every, TITLE_SPAN)
         presents = []
-        for p in read_presents(log):
+        for p in every:
             # Some programs show one frame with two calls (a flip and a rectangle update).
             if t0 <= p <= t1 and (not presents or p - presents[-1] > 1_000_000):
                 presents.append(p)
@@ -365,6 +400,10 @@ def main():
     ap.add_argument("--repeat", type=int, default=1, help="rounds, each over every program")
     ap.add_argument("--shots", default="", help="folder for a screenshot of each run")
     ap.add_argument("--smaps", action="store_true", help="resident memory by mapping")
+    ap.add_argument("--gaps", action="store_true",
+                    help="list the gaps over 50 ms at the change to stage 1")
+    ap.add_argument("--compare", action="append", default=[], metavar="NAME=BUILD",
+                    help="also run our programs of another build folder, labelled NAME")
     args = ap.parse_args()
     width, height = (int(v) for v in args.screen.split("x"))
     build = os.path.abspath(args.build)
@@ -377,6 +416,11 @@ def main():
 
     programs = [our_program(build, "game600", {}, "game600"),
                 our_program(build, "game480", {}, "game480")]
+    for spec in args.compare:
+        tag, _, other = spec.partition("=")
+        other = os.path.abspath(other)
+        programs += [our_program(other, "game600", {}, "game600 " + tag),
+                     our_program(other, "game480", {}, "game480 " + tag)]
     if args.paths:
         programs += [our_program(build, "game600", {"TVX_PRESENT": "texture"}, "game600 texture"),
                      our_program(build, "game600", {"TVX_PRESENT": "surface"}, "game600 surface")]
@@ -412,7 +456,7 @@ def main():
     print(f"Xvfb {width}x{height}, SDL_AUDIODRIVER={os.environ.get('SDL_AUDIODRIVER', 'dummy')}, "
           f"{args.seconds:g} s of play measured per run")
     print(f"{'program':<18}{'title ms':>9}{'shown ms':>9}{'cpu %':>8}{'run %':>8}{'side %':>7}{'X %':>7}{'rss MB':>8}"
-          f"{'frames':>7}{'mean ms':>9}{'sd ms':>7}{'max ms':>8}")
+          f"{'frames':>7}{'mean ms':>9}{'sd ms':>7}{'max ms':>8}{'change':>8}{'on title':>9}")
     for r in results:
         if "error" in r:
             print(f"{r['label']:<18} {r['error']}")
@@ -420,9 +464,25 @@ def main():
         print(f"{r['label']:<18}{fmt(r.get('title'), '9.0f')}{fmt(r.get('shown'), '9.0f')}"
               f"{fmt(r.get('cpu'), '8.1f')}{fmt(r.get('run'), '8.2f')}{fmt(r.get('side'), '7.2f')}{fmt(r.get('xcpu'), '7.1f')}{fmt(r.get('rss'), '8.1f')}"
               f"{fmt(r.get('frames'), '7d')}{fmt(r.get('mean'), '9.2f')}{fmt(r.get('sd'), '7.2f')}"
-              f"{fmt(r.get('max'), '8.1f')}")
+              f"{fmt(r.get('max'), '8.1f')}{fmt(r.get('change'), '8.1f')}{fmt(r.get('ontitle'), '9.1f')}")
         for mapping, kb in r.get("smaps", []):
             print(f"    {kb / 1024:7.1f} MB  {mapping}")
+        if args.gaps and "gaps" in r:
+            for key, where in (("titlegaps", "on the title"), ("gaps", "at the change")):
+                print(f"    gaps over 50 ms {where}: " +
+                      (", ".join(f"{ms:.0f} ms at {at:.2f} s" for at, ms in r[key]) or "none"))
+    if args.repeat > 1:
+        print(f"over {args.repeat} rounds: median and largest")
+        print(f"{'program':<18}{'title ms':>15}{'change ms':>15}{'on title ms':>15}{'max ms':>15}")
+        for prog in programs:
+            rs = [r for r in results if r["label"] == prog.label and "error" not in r]
+
+            def both(key):
+                vals = [r[key] for r in rs if r.get(key) is not None]
+                if not vals:
+                    return f"{'-':>15}"
+                return f"{statistics.median(vals):8.0f}{max(vals):7.0f}"
+            print(f"{prog.label:<18}{both('title')}{both('change')}{both('ontitle')}{both('max')}")
 
 
 if __name__ == "__main__":

@@ -1,6 +1,8 @@
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -26,6 +28,13 @@ struct SynthOptions {
 // (and with it the MIDI file's clock) for the frames asked, and posts the end event when the
 // song ran out during them. Once no song plays and the last notes and the reverb have died
 // away, Render returns false (silence) without running the synthesiser.
+//
+// The sound font is loaded on a thread of the player's own, at a lower priority, started
+// by StartLoading (the game's player starts it when it is made, to load a second later) or
+// by the first Open; Open and HasSynth have it load at once. No call waits for it but HasSynth. A song
+// opened and played before the font is ready is silent until then and starts from its
+// beginning once it is; Mode answers as for a song that plays. When no font loads, a song
+// open by then is closed, as Open would have refused it.
 class FluidMusicPlayer final : public MusicPlayer, public MusicSource {
 public:
   FluidMusicPlayer();
@@ -41,16 +50,25 @@ public:
   MusicMode Mode() override;
   bool Render(float* interleavedStereo, int frames, int sampleRate) override;
 
-  // Where the sound font is looked for, in order; the first that exists is loaded. The
-  // default list is the one of SoundFontCandidates(). Set before the first Open.
+  // Starts the player's loading thread, once (later calls do nothing), which loads the sound
+  // font after `delay`, or as soon as a song is opened or HasSynth asks; a player that goes
+  // before then loads nothing. When no candidate exists it says so on stderr at once and
+  // starts nothing.
+  void StartLoading(std::chrono::milliseconds delay = std::chrono::milliseconds(0));
+  // Where the sound font is looked for, in order; the first that exists and loads is used.
+  // The default list is the one of SoundFontCandidates(). Set before the load starts.
   void SetSoundFontCandidates(std::vector<std::filesystem::path> candidates);
   // The synthesiser's set-up (benchmarks compare others with the game's). Set before the
-  // first Open.
+  // load starts.
   void SetSynthOptions(const SynthOptions& options);
+  // Called on the loading thread before it loads the sound font (tests hold the load there).
+  // Set before the load starts.
+  void SetBeforeFontLoad(std::function<void()> hook);
   // Registers this player as the mixer's music source on its first successful Open (the
   // default). Tests that call Render themselves turn it off.
   void SetAttachToMixer(bool attach) { attachToMixer_ = attach; }
-  // True once a synthesiser with a sound font is ready.
+  // Has the sound font load at once if it has not, and waits until it has loaded or failed;
+  // true when a synthesiser with a sound font is ready.
   bool HasSynth();
   // End events posted so far.
   int EndEvents();

@@ -1,13 +1,21 @@
 // MIDI music: the engine's play, stop, close and loop rules over a fake player, and the
-// FluidSynth player rendering a small generated song to its end.
+// FluidSynth player rendering a small generated song to its end, its sound font loaded on a
+// thread of its own while songs are asked for.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cerrno>
 #include <cmath>
+#include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/elSound.h"
@@ -321,6 +329,7 @@ TEST_F(FluidMusicTest, RestingWhileSilentGivesWhatRenderingGives) {
   platform::FluidMusicPlayer* players[] = {&resting, &running, &player_};
   for (platform::FluidMusicPlayer* p : players) {
     p->SetAttachToMixer(false);
+    ASSERT_TRUE(p->HasSynth());
     ASSERT_TRUE(p->Open(file_));
     p->SeekToStart();
     p->Play();
@@ -410,6 +419,7 @@ TEST_F(FluidMusicTest, TheMixerPlaysTheSongToItsEnd) {
   ASSERT_TRUE(platform::OpenAudioDevice());
   {
     platform::FluidMusicPlayer mixed;
+    ASSERT_TRUE(mixed.HasSynth());
     ASSERT_TRUE(mixed.Open(file_));
     mixed.SeekToStart();
     mixed.Play();
@@ -427,6 +437,246 @@ TEST_F(FluidMusicTest, TheMixerPlaysTheSongToItsEnd) {
   std::vector<int16_t> out(2 * 256);
   EXPECT_TRUE(platform::RenderAudio(out.data(), 256));  // the player is gone from the mixer
   platform::CloseAudioDevice();
+}
+
+// ------------------------------------------------- the sound font loaded on its own thread
+
+// Holds the sound font's load at the start of the loading thread until the test opens it.
+// A load that runs on the thread that made the gate (the test's own) is not held, as it
+// would wait for itself; it is noted instead.
+class FontLoadGate {
+public:
+  void Hold() {
+    std::unique_lock lock(mutex_);
+    if (std::this_thread::get_id() == maker_) {
+      onMaker_ = true;
+      return;
+    }
+    reached_ = true;
+    reachedOrOpened_.notify_all();
+    // A player that waited for its own load would wait here for good: the guard ends the
+    // wait, and the test fails on it.
+    if (!reachedOrOpened_.wait_for(lock, std::chrono::seconds(60), [&] { return open_; }))
+      timedOut_ = true;
+  }
+  // Waits until the loader has reached the gate; false if it has not within a minute.
+  bool WaitReached() {
+    std::unique_lock lock(mutex_);
+    return reachedOrOpened_.wait_for(lock, std::chrono::seconds(60), [&] { return reached_; });
+  }
+  void Open() {
+    std::lock_guard lock(mutex_);
+    open_ = true;
+    reachedOrOpened_.notify_all();
+  }
+  bool LoadedOnTheTestsThread() {
+    std::lock_guard lock(mutex_);
+    return onMaker_;
+  }
+  bool TimedOut() {
+    std::lock_guard lock(mutex_);
+    return timedOut_;
+  }
+
+private:
+  std::mutex mutex_;
+  std::condition_variable reachedOrOpened_;
+  bool open_ = false, reached_ = false, onMaker_ = false, timedOut_ = false;
+  const std::thread::id maker_ = std::this_thread::get_id();
+};
+
+// A FluidSynth player whose sound font waits at a gate. The gate is opened before the player
+// goes, so that a test that stops early does not leave the loader held.
+struct GatedPlayer {
+  GatedPlayer() {
+    player.SetAttachToMixer(false);
+    player.SetBeforeFontLoad([this] { gate.Hold(); });
+  }
+  ~GatedPlayer() { gate.Open(); }
+  FontLoadGate gate;
+  platform::FluidMusicPlayer player;
+};
+
+// What the engine asks of the player while the sound font still loads, and what is heard
+// once it is ready: none of the calls waits for the font, Mode answers as it would with the
+// font loaded, and a song that plays by then starts from its beginning, sample for sample as
+// the same song played on a player whose font was ready; one stopped or closed stays silent.
+TEST_F(FluidMusicTest, ASongAskedForWhileTheFontLoadsStartsOnceItIsReady) {
+  const fs::path second = file_.string() + ".second.mid";
+  WriteFile(second, TinySong(2));  // the same note held twice as long
+  enum Call { OpenFirst, OpenSecond, Seek, Play, Stop, Close };
+  using platform::MusicMode;
+  struct Case {
+    const char* what;
+    std::vector<Call> calls;
+    MusicMode mode;
+    const fs::path* heard;  // the song heard once the font is ready; null: silence
+  } cases[] = {
+      {"open, seek to start, play", {OpenFirst, Seek, Play}, MusicMode::Playing, &file_},
+      {"played, then stopped", {OpenFirst, Seek, Play, Stop}, MusicMode::Stopped, nullptr},
+      {"played, then closed", {OpenFirst, Seek, Play, Close}, MusicMode::NotReady, nullptr},
+      {"opened only", {OpenFirst}, MusicMode::Stopped, nullptr},
+      {"stopped, played again", {OpenFirst, Play, Stop, Play}, MusicMode::Playing, &file_},
+      {"one song, then another", {OpenFirst, Play, OpenSecond, Seek, Play}, MusicMode::Playing,
+       &second},
+  };
+  constexpr int kBlock = 512;
+  const int blocks = platform::kMixRate / kBlock;  // a second: past the first song's end
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DrainMusicEnds();
+    GatedPlayer late;
+    for (Call call : c.calls) {
+      switch (call) {
+        case OpenFirst: ASSERT_TRUE(late.player.Open(file_)); break;
+        case OpenSecond: ASSERT_TRUE(late.player.Open(second)); break;
+        case Seek: late.player.SeekToStart(); break;
+        case Play: late.player.Play(); break;
+        case Stop: late.player.Stop(); break;
+        case Close: late.player.Close(); break;
+      }
+    }
+    EXPECT_FALSE(late.gate.LoadedOnTheTestsThread()) << "the font was loaded by the caller";
+    EXPECT_EQ(late.player.Mode(), c.mode);
+    std::vector<float> block(2 * kBlock, 0.0f);
+    EXPECT_FALSE(late.player.Render(block.data(), kBlock, platform::kMixRate))
+        << "the music sounded before its font was loaded";
+    late.gate.Open();
+    ASSERT_TRUE(late.player.HasSynth());
+    EXPECT_FALSE(late.gate.TimedOut());
+    EXPECT_EQ(late.player.Mode(), c.mode);
+
+    platform::FluidMusicPlayer ready;  // the same song with the font loaded first
+    ready.SetAttachToMixer(false);
+    ASSERT_TRUE(ready.HasSynth());
+    if (c.heard) {
+      ASSERT_TRUE(ready.Open(*c.heard));
+      ready.SeekToStart();
+      ready.Play();
+    }
+    std::vector<float> expected(2 * kBlock);
+    float worst = 0.0f;
+    int peak = 0;
+    for (int i = 0; i < blocks; ++i) {
+      std::fill(block.begin(), block.end(), 0.0f);
+      std::fill(expected.begin(), expected.end(), 0.0f);
+      late.player.Render(block.data(), kBlock, platform::kMixRate);
+      ready.Render(expected.data(), kBlock, platform::kMixRate);
+      peak = std::max(peak, Peak16(block));
+      for (size_t k = 0; k < block.size(); ++k)
+        worst = std::max(worst, std::fabs(block[k] - expected[k]));
+    }
+    EXPECT_LT(worst, 1e-6f) << "not the song from its beginning";
+    if (c.heard) {
+      EXPECT_GT(peak, 500) << "the song was not heard";
+    } else {
+      EXPECT_EQ(peak, 0);
+    }
+    EXPECT_EQ(late.player.EndEvents(), ready.EndEvents());
+  }
+  DrainMusicEnds();
+  fs::remove(second);
+}
+
+// The game's player starts its loader to load a while later, once the title shows: a song
+// asked for sooner has it load at once, and a player that goes before then loads nothing
+// and does not wait.
+TEST_F(FluidMusicTest, AWaitingLoaderLoadsAtOnceForASongAndNotAtAllForAPlayerThatGoes) {
+  constexpr auto kLater = std::chrono::hours(1);
+  {
+    GatedPlayer soon;
+    soon.player.StartLoading(kLater);
+    ASSERT_TRUE(soon.player.Open(file_));
+    soon.player.SeekToStart();
+    soon.player.Play();
+    ASSERT_TRUE(soon.gate.WaitReached()) << "the song did not have the font loaded";
+    soon.gate.Open();
+    ASSERT_TRUE(soon.player.HasSynth());
+    EXPECT_EQ(soon.player.Mode(), platform::MusicMode::Playing);
+    std::vector<float> block(2 * 512);
+    int peak = 0;
+    for (int i = 0; i < 20; ++i)
+      if (soon.player.Render(block.data(), 512, platform::kMixRate))
+        peak = std::max(peak, Peak16(block));
+    EXPECT_GT(peak, 500) << "the song was not heard";
+  }
+  bool loaded = false;
+  {
+    platform::FluidMusicPlayer gone;
+    gone.SetBeforeFontLoad([&] { loaded = true; });
+    gone.StartLoading(kLater);
+  }
+  EXPECT_FALSE(loaded);
+  DrainMusicEnds();
+}
+
+// The font loads at a lower priority than the thread that asked for it, so that on a busy
+// machine the game's frames come first.
+TEST_F(FluidMusicTest, TheFontLoadsAtALowerPriorityThanTheGame) {
+  errno = 0;
+  const int gameNice = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid()));
+  ASSERT_EQ(errno, 0);
+  if (gameNice >= 10) GTEST_SKIP() << "the tests already run at niceness " << gameNice;
+  int loaderNice = gameNice;
+  platform::FluidMusicPlayer player;
+  player.SetAttachToMixer(false);
+  player.SetBeforeFontLoad(
+      [&] { loaderNice = getpriority(PRIO_PROCESS, static_cast<id_t>(gettid())); });
+  ASSERT_TRUE(player.HasSynth());
+  EXPECT_EQ(loaderNice, 10);
+  EXPECT_EQ(getpriority(PRIO_PROCESS, static_cast<id_t>(gettid())), gameNice)
+      << "the game's own thread was lowered";
+}
+
+// A song played while a sound font loads that then fails is closed, as Open would have
+// refused it; the failure is told on stderr.
+TEST_F(FluidMusicTest, ASongWaitingForAFontThatFailsIsClosed) {
+  const fs::path corrupt = file_.string() + ".sf2";
+  std::vector<uint8_t> bytes = {'R', 'I', 'F', 'F', 0, 1, 0, 0, 's', 'f', 'b', 'k'};
+  bytes.resize(256, 0x5A);
+  WriteFile(corrupt, bytes);
+  GatedPlayer late;
+  late.player.SetSoundFontCandidates({corrupt});
+  ASSERT_TRUE(late.player.Open(file_));
+  late.player.Play();
+  EXPECT_EQ(late.player.Mode(), platform::MusicMode::Playing);
+  testing::internal::CaptureStderr();
+  late.gate.Open();
+  EXPECT_FALSE(late.player.HasSynth());
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find(corrupt.string()), std::string::npos) << err;
+  EXPECT_EQ(late.player.Mode(), platform::MusicMode::NotReady);
+  std::vector<float> block(2 * 256);
+  EXPECT_FALSE(late.player.Render(block.data(), 256, platform::kMixRate));
+  EXPECT_FALSE(late.player.Open(file_));
+  fs::remove(corrupt);
+}
+
+// Quitting while the font still loads: the player, its song playing in the mixer, goes
+// while its loader is held or loading; it waits for the loader and leaves nothing behind
+// (the sanitizer build checks the memory), and the mixer no longer renders it.
+TEST_F(FluidMusicTest, APlayerGoesSafelyWhileItsFontLoads) {
+  ASSERT_TRUE(platform::OpenAudioDevice());
+  std::vector<int16_t> out(2 * 256);
+  for (bool heldToTheEnd : {true, false}) {
+    SCOPED_TRACE(heldToTheEnd ? "held at the gate" : "loading");
+    {
+      GatedPlayer late;
+      late.player.SetAttachToMixer(true);
+      ASSERT_TRUE(late.player.Open(file_));
+      late.player.SeekToStart();
+      late.player.Play();
+      ASSERT_TRUE(platform::RenderAudio(out.data(), 256));
+      EXPECT_TRUE(std::all_of(out.begin(), out.end(), [](int16_t s) { return s == 0; }));
+      // Let go, the loader loads while the player goes; held, it is let go as the player
+      // goes.
+      if (!heldToTheEnd) late.gate.Open();
+    }
+    EXPECT_TRUE(platform::RenderAudio(out.data(), 256));
+    EXPECT_TRUE(std::all_of(out.begin(), out.end(), [](int16_t s) { return s == 0; }));
+  }
+  platform::CloseAudioDevice();
+  DrainMusicEnds();
 }
 
 // A sound font that exists but cannot be read gives way to the next in the list.
