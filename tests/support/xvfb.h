@@ -19,6 +19,7 @@ public:
       why_ = "no pipe for Xvfb's display number";
       return;
     }
+    const std::string fd = std::to_string(pipeFds[1]);
     pid_ = fork();
     if (pid_ == 0) {
       close(pipeFds[0]);
@@ -29,7 +30,6 @@ public:
         dup2(quiet, STDOUT_FILENO);
         dup2(quiet, STDERR_FILENO);
       }
-      const std::string fd = std::to_string(pipeFds[1]);
       execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24",
              "-nolisten", "tcp", static_cast<char*>(nullptr));
       _exit(127);
