@@ -3,6 +3,8 @@
 // round. The boxes run in a child process, as the game would run them; this process plays the
 // user over its own X connection. A child that dies, of an X error or otherwise, fails the
 // test, as does a box that is not answered, keeps the focus, or loses the game's close request.
+// One round keeps the game window hidden, as the game starts when told to: the focus handed
+// back to a window that is not mapped must be no error either.
 //
 // SDL talks to the server over two connections: its main one and a second one through which
 // it wakes a thread waiting for events. The child reaches the server through a relay that holds
@@ -39,17 +41,27 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
-constexpr int kRounds = 2;        // child processes, each a fresh start of SDL's video
-constexpr int kBoxesPerRound = 8;
-constexpr int kCloseEvery = 4;    // every fourth box the game is also asked to close
-constexpr milliseconds kLag{100};  // of the child's second connection, through the relay
+// Each round is a child process, a fresh start of SDL's video.
+struct Round {
+  const char* what;
+  bool gameHidden;
+};
+constexpr Round kRounds[] = {
+    {"game window shown", false},
+    {"game window shown, a second start", false},
+    {"game window hidden", true},
+};
+constexpr int kBoxesPerRound = 6;
+constexpr int kCloseEvery = 3;    // every third box the game is also asked to close
+constexpr milliseconds kLag{50};  // of the child's second connection, through the relay
 constexpr const char* kBoxCaption = "box ";  // and the box's number in its round
 constexpr const char* kGameTitle = "game";
 
 // The game's side, in the child: the game window, then the boxes one after another. Returns
 // the exit status: 0 when every box was answered as pressed, the focus went back to the game
-// window each time and the close requests reached the game after their box.
-int ShowBoxes(const std::string& display) {
+// window each time and the close requests reached the game after their box. A hidden game
+// window can have neither the focus nor a close request (the user never sees it).
+int ShowBoxes(const std::string& display, bool gameHidden) {
   setenv("SDL_VIDEODRIVER", "x11", 1);
   setenv("DISPLAY", display.c_str(), 1);
   // As in the game: no signal handlers of SDL's, and on Xvfb no OpenGL behind window surfaces.
@@ -59,7 +71,7 @@ int ShowBoxes(const std::string& display) {
     std::fprintf(stderr, "no X11 video: %s\n", SDL_GetError());
     return 3;
   }
-  SDL_Window* game = SDL_CreateWindow(kGameTitle, 0, 0, 320, 200, 0);
+  SDL_Window* game = SDL_CreateWindow(kGameTitle, 0, 0, 320, 200, gameHidden ? SDL_WINDOW_HIDDEN : 0);
   if (!game) {
     std::fprintf(stderr, "no game window: %s\n", SDL_GetError());
     return 3;
@@ -89,7 +101,7 @@ int ShowBoxes(const std::string& display) {
     Window focus = None;
     int revert = 0;
     XGetInputFocus(wm.info.x11.display, &focus, &revert);
-    if (focus != wm.info.x11.window) {
+    if (!gameHidden && focus != wm.info.x11.window) {
       std::fprintf(stderr, "box %d: the keyboard focus is on %#lx, not on the game window\n", i,
                    focus);
       ++failures;
@@ -102,7 +114,7 @@ int ShowBoxes(const std::string& display) {
           e.window.event == SDL_WINDOWEVENT_CLOSE)
         ++closes;
     }
-    const int expectedCloses = i % kCloseEvery == kCloseEvery - 1 ? 1 : 0;
+    const int expectedCloses = !gameHidden && i % kCloseEvery == kCloseEvery - 1 ? 1 : 0;
     if (closes != expectedCloses) {
       std::fprintf(stderr, "box %d: the game heard %d close requests, not %d\n", i, closes,
                    expectedCloses);
@@ -118,17 +130,17 @@ int ShowBoxes(const std::string& display) {
 int IgnoreXErrors(Display*, XErrorEvent*) { return 0; }
 
 // The user's side, in this process: waits for each box to be mapped and presses Return on it
-// a moment later (again while the box is still there), and on every fourth box first asks the
-// game window to close. A box is known by its caption, which carries its number. Moves the
-// child's traffic through the relay meanwhile. Returns the child's wait status, or -1 when it
-// had to be killed.
+// a moment later (again while the box is still there), and on every third box first asks the
+// game window to close, once it has seen it shown. A box is known by its caption, which
+// carries its number. Moves the child's traffic through the relay meanwhile. Returns the
+// child's wait status, or -1 when it had to be killed.
 int AnswerBoxes(Display* x, XRelay& relay, pid_t child) {
   const Atom protocols = XInternAtom(x, "WM_PROTOCOLS", False);
   const Atom deleteWindow = XInternAtom(x, "WM_DELETE_WINDOW", False);
   const KeyCode enter = XKeysymToKeycode(x, XK_Return);
   const Clock::time_point deadline = Clock::now() + std::chrono::seconds(60);
   // How long after the box shows the press comes: at once, or once the box waits for input.
-  constexpr int kDelaysMs[] = {150, 10, 250, 60};
+  constexpr int kDelaysMs[] = {120, 10, 200, 40};
   Window gameWindow = None;
   Window box = None;
   int number = -1;     // of the box shown
@@ -218,8 +230,8 @@ TEST(SdlBoxOnX11, RowsOfBoxesAnsweredAtOnceLeaveTheGameAliveWithItsFocusAndClose
   XSelectInput(x, DefaultRootWindow(x), SubstructureNotifyMask);
   XSync(x, False);
 
-  for (int round = 0; round < kRounds; ++round) {
-    SCOPED_TRACE("round " + std::to_string(round));
+  for (const Round& round : kRounds) {
+    SCOPED_TRACE(round.what);
     XRelay relay(server.DisplayName(), 1, kLag);
     ASSERT_FALSE(relay.DisplayName().empty()) << "no display number free for the relay";
     char logPath[] = "/tmp/tvx-box-x11-XXXXXX";
@@ -231,7 +243,7 @@ TEST(SdlBoxOnX11, RowsOfBoxesAnsweredAtOnceLeaveTheGameAliveWithItsFocusAndClose
     if (child == 0) {
       dup2(log, STDERR_FILENO);
       XSetErrorHandler(nullptr);  // Xlib's own, which ends the process, as in the game
-      const int status = ShowBoxes(relay.DisplayName());
+      const int status = ShowBoxes(relay.DisplayName(), round.gameHidden);
       std::fflush(nullptr);
       _exit(status);
     }

@@ -37,7 +37,7 @@ public:
       const socklen_t length = Address(number, address);
       if (bind(fd, reinterpret_cast<sockaddr*>(&address), length) == 0 && listen(fd, 8) == 0) {
         listen_ = fd;
-        display_ = ":" + std::to_string(number);
+        display_ = ':' + std::to_string(number);
       } else {
         close(fd);
       }
