@@ -71,7 +71,8 @@ int ShowBoxes(const std::string& display, bool gameHidden) {
     std::fprintf(stderr, "no X11 video: %s\n", SDL_GetError());
     return 3;
   }
-  SDL_Window* game = SDL_CreateWindow(kGameTitle, 0, 0, 320, 200, gameHidden ? SDL_WINDOW_HIDDEN : 0);
+  SDL_Window* game =
+      SDL_CreateWindow(kGameTitle, 0, 0, 320, 200, gameHidden ? SDL_WINDOW_HIDDEN : 0);
   if (!game) {
     std::fprintf(stderr, "no game window: %s\n", SDL_GetError());
     return 3;
