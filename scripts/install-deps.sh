@@ -15,7 +15,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev googletest
   libbenchmark-dev
   clang libclang-rt-14-dev llvm
-  xvfb xauth sox
+  xvfb xauth sox libx11-dev
 )
 
 missing=()

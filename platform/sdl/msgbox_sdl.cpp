@@ -113,6 +113,7 @@ bool RunOwnBox(BoxKind kind, const std::string& caption, const std::string& text
   Canvas canvas(&page);
   canvas.SetFont(MakeFont({GothicFace, 18}));
   canvas.SetBackTransparent(true);
+  Uint32 drawnAt = 0;
   auto draw = [&] {
     canvas.SetNullPen();
     canvas.SetBrush(BrushStyle::Solid, kFace);
@@ -133,15 +134,27 @@ bool RunOwnBox(BoxKind kind, const std::string& caption, const std::string& text
     SDL_RenderClear(renderer);
     SDL_RenderCopy(renderer, texture, nullptr, nullptr);
     SDL_RenderPresent(renderer);
+    drawnAt = SDL_GetTicks();
   };
 
+  // The box looks at SDL's queue every few milliseconds instead of blocking in
+  // SDL_WaitEventTimeout. On X11, the first event queued while a thread blocks there (the
+  // key press that answers the box among them) makes SDL send a wake-up message to the
+  // window waited on, the box, over a second connection to the server. The server orders
+  // nothing between two connections: it may take that message after the box's window was
+  // destroyed on the first one, and answer with an error on which Xlib's default handler
+  // ends the game. Polling never arms that wake-up, so nothing is sent about a box window
+  // but on the connection that destroys it.
+  constexpr Uint32 kPollMs = 10;
+  constexpr Uint32 kRedrawMs = 250;
   bool done = false;
   answer = buttons.back().answer;  // closing the box answers OK or No
   draw();
   while (!done) {
     SDL_Event e;
-    if (!SDL_WaitEventTimeout(&e, 250)) {
-      draw();
+    if (!SDL_PollEvent(&e)) {
+      if (SDL_GetTicks() - drawnAt >= kRedrawMs) draw();
+      SDL_Delay(kPollMs);
       continue;
     }
     if (!held.ForBox(e)) continue;
