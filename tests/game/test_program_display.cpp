@@ -1,5 +1,7 @@
-// The real programs where the display is missing: without a display they stop at once with a
-// word on stderr and take no lock (so that a later start is not turned away by an unseen copy).
+// The real programs where the display is missing or goes away: without a display they stop at
+// once with a word on stderr and take no lock (so that a later start is not turned away by an
+// unseen copy); and a display that dies under a running game ends it without a crash, while its
+// sound device still plays.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -129,6 +131,54 @@ TEST(ProgramDisplay, WithoutADisplayTheProgramSaysSoAndTakesNoLock) {
       }
       EXPECT_TRUE(LockFiles(folder).empty()) << LockFiles(folder).front();
     }
+  }
+}
+
+// A game whose X server dies under it ends (Xlib ends the process from inside the library)
+// without a crash and, under the sanitizers, without a report: the sound device's thread is
+// stopped before anything it reads is destroyed. Each round starts a private server, starts
+// the game with sound on SDL's dummy driver, and kills the server half a second after the
+// game's picture reached its screen: the title, where the device's thread mixes every block.
+TEST(ProgramDisplay, LosingTheDisplayEndsTheGameWithoutACrash) {
+  constexpr int kRounds = 3;
+  TempFolder work("tvx-lostdisplay");
+  ASSERT_FALSE(work.path().empty());
+  for (int round = 0; round < kRounds; ++round) {
+    const Program& program = kPrograms[round % 2];
+    SCOPED_TRACE(std::string(program.name) + ", round " + std::to_string(round));
+    const fs::path folder = work.path() / ("round" + std::to_string(round));
+    fs::create_directories(folder / "run");
+    fs::create_directories(folder / "home");
+    fs::create_directories(folder / "fb");
+    fs::permissions(folder / "run", fs::perms::owner_all);
+
+    Xvfb server(folder / "fb");
+    if (!server.Started()) GTEST_SKIP() << "Xvfb did not start: the display cannot be taken away";
+    EnvChanges env = RunEnvironment(folder);
+    env["DISPLAY"] = server.Display();
+    // The title, then course one, should the machine be slow: stage 1 with its music and
+    // the ship's shots.
+    env["TVX_INPUT_SCRIPT"] = "60:key:13,120:key:112,150:down:16";
+    Child game(program.path, env, folder / "game.err");
+    ASSERT_TRUE(game.Started());
+
+    // Until the game's picture is on the screen (a few per cent of it lit).
+    const auto until = std::chrono::steady_clock::now() + 60s;
+    while (server.LitShare() < 0.02 && !game.Wait(50ms) &&
+           std::chrono::steady_clock::now() < until) {
+    }
+    ASSERT_TRUE(game.Running()) << "the game ended before its display was taken away: "
+                                << Ending(game.Status()) << "\n"
+                                << ReadFile(folder / "game.err");
+    ASSERT_GE(server.LitShare(), 0.02) << "the game's picture never reached the screen";
+    game.Wait(500ms);
+    server.Stop();
+
+    const bool ended = game.Wait(60s);
+    const std::string err = ReadFile(folder / "game.err");
+    ASSERT_TRUE(ended) << "the game still ran a minute after its display went away\n" << err;
+    EXPECT_TRUE(WIFEXITED(game.Status())) << Ending(game.Status()) << "\n" << err;
+    EXPECT_FALSE(ReportsAFault(err)) << err;
   }
 }
 
