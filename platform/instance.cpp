@@ -83,10 +83,6 @@ void ListenLoop(Listener* l) {
   delete l;
 }
 
-}  // namespace
-
-namespace {
-
 // The folders the lock may live in, in the order they are tried: $XDG_RUNTIME_DIR, then
 // ~/.cache (each made if missing). A folder is passed over when it is not a private folder of
 // ours, or when we may not make files in it (read-only); `passed` gathers why, for the line
