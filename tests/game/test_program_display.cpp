@@ -29,12 +29,14 @@ struct Program {
 const Program kPrograms[] = {{"game600", TVX_GAME600_PROGRAM}, {"game480", TVX_GAME480_PROGRAM}};
 
 // The environment of a run: its own lock folders, sound on SDL's dummy driver (which still
-// pulls from the mixer on its own thread), and no video driver named.
+// pulls from the mixer on its own thread), no video driver named and no Wayland display to
+// fall back on (only the X display the test gives, if any).
 EnvChanges RunEnvironment(const fs::path& folder) {
   return {{"XDG_RUNTIME_DIR", (folder / "run").string()},
           {"HOME", (folder / "home").string()},
           {"SDL_AUDIODRIVER", "dummy"},
-          {"SDL_VIDEODRIVER", std::nullopt}};
+          {"SDL_VIDEODRIVER", std::nullopt},
+          {"WAYLAND_DISPLAY", std::nullopt}};
 }
 
 // Every file that looks like our lock, in the folders a run may take it in.
