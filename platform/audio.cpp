@@ -25,16 +25,34 @@ std::unique_ptr<SoundBuffer> gAlertTone;
 
 AudioDevice& Device() { return *Installed().audio; }
 
+// Set on a device's thread while it pulls.
+thread_local bool tPulling = false;
+
+// The process may end through exit() while the device plays: a library can call it (Xlib
+// does when the X server goes away), and then nothing returns to the code that would close
+// the device. Exit handlers and the destructors of static objects run in the reverse order of
+// their registration, so this handler, registered when a device first opens, runs before
+// anything made until then is destroyed: the sound objects that own voices, the mixer, the
+// music player's state, the recording. It stops the device's thread before any of them goes.
+// (exit() called from inside a pull runs on that thread, which then pulls no more.)
+void CloseAudioAtExit() {
+  if (gOpen && !tPulling) CloseAudioDevice();
+}
+
 }  // namespace
 
 void PullAudioOutput(int16_t* out, int frames) {
+  tPulling = true;
   MixOutput(out, frames);
   CaptureWavFrames(out, frames);
+  tPulling = false;
 }
 
 bool OpenAudioDevice() {
   if (gOpen) return true;
   if (gDeviceMissing || !Device().Open()) return false;
+  static const bool closesAtExit = std::atexit(CloseAudioAtExit) == 0;
+  (void)closesAtExit;
   gOpen = true;
   gOutput = kDefaultOutput;
   ResetMixOutput();

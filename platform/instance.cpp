@@ -11,10 +11,12 @@
 
 #include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -34,6 +36,21 @@ bool IsPrivateDir(const std::string& path) {
   struct stat st{};
   if (lstat(path.c_str(), &st) != 0) return false;
   return S_ISDIR(st.st_mode) && st.st_uid == getuid() && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+// Asks the copy that holds the lock, through the socket beside it, to come to the front.
+void AskToRaise(const std::string& socketPath) {
+  int s = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (s < 0) return;
+  sockaddr_un addr{};
+  addr.sun_family = AF_UNIX;
+  if (socketPath.size() < sizeof addr.sun_path) {
+    std::memcpy(addr.sun_path, socketPath.c_str(), socketPath.size() + 1);
+    if (connect(s, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0) {
+      (void)!write(s, "raise\n", 6);
+    }
+  }
+  close(s);
 }
 
 struct Listener {
@@ -66,15 +83,27 @@ void ListenLoop(Listener* l) {
   delete l;
 }
 
-}  // namespace
-
-std::string InstanceLock::LockFolder() {
-  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-  if (runtime && *runtime) {
-    std::string dir = runtime;
+// The folders the lock may live in, in the order they are tried: $XDG_RUNTIME_DIR, then
+// ~/.cache (each made if missing). A folder is passed over when it is not a private folder of
+// ours, or when we may not make files in it (read-only); `passed` gathers why, for the line
+// that says the game runs unguarded.
+std::vector<std::string> LockFolders(std::string* passed) {
+  std::vector<std::string> folders;
+  auto consider = [&](const std::string& dir) {
     mkdir(dir.c_str(), 0700);
-    if (IsPrivateDir(dir)) return dir;
-  }
+    const char* why = nullptr;
+    if (!IsPrivateDir(dir))
+      why = "not a private folder of ours";
+    else if (access(dir.c_str(), W_OK | X_OK) != 0)
+      why = "not writable";
+    if (!why) {
+      folders.push_back(dir);
+    } else if (passed) {
+      *passed += (passed->empty() ? "" : ", ") + dir + " " + why;
+    }
+  };
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  if (runtime && *runtime) consider(runtime);
   const char* home = std::getenv("HOME");
   std::string base;
   if (home && *home) {
@@ -82,41 +111,62 @@ std::string InstanceLock::LockFolder() {
   } else if (passwd* pw = getpwuid(getuid())) {
     base = pw->pw_dir;
   }
-  if (base.empty()) return {};
-  std::string cache = base + "/.cache";
-  mkdir(cache.c_str(), 0700);
-  return IsPrivateDir(cache) ? cache : std::string();
+  if (!base.empty()) consider(base + "/.cache");
+  return folders;
+}
+
+// Said once a copy starts without the lock: nothing then keeps a second copy from starting.
+void SayUnguarded(const std::string& passed) {
+  std::fprintf(stderr,
+               "instance: no lock file could be made (%s); running without the guard against a "
+               "second copy\n",
+               passed.empty() ? "no folder for it" : passed.c_str());
+}
+
+}  // namespace
+
+std::string InstanceLock::LockFolder() {
+  std::vector<std::string> folders = LockFolders(nullptr);
+  return folders.empty() ? std::string() : folders.front();
 }
 
 InstanceLock::~InstanceLock() { Release(); }
 
 int InstanceLock::Acquire(const std::string& name, std::function<void()> onRaise) {
   Release();
-  std::string folder = LockFolder();
-  if (folder.empty()) return -1;
-  std::string stem = folder + "/" + SafeFileName(name);
-  std::string lockPath = stem + ".lock";
-  socketPath_ = stem + ".sock";
-
-  int fd = open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-  if (fd < 0) return -1;
-  if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    close(fd);
-    if (errno != EWOULDBLOCK) return -1;
-    // Another copy runs: ask it to come to the front.
-    int s = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (s >= 0) {
-      sockaddr_un addr{};
-      addr.sun_family = AF_UNIX;
-      if (socketPath_.size() < sizeof addr.sun_path) {
-        std::memcpy(addr.sun_path, socketPath_.c_str(), socketPath_.size() + 1);
-        if (connect(s, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0) {
-          (void)!write(s, "raise\n", 6);
-        }
-      }
-      close(s);
+  std::string passed;
+  int fd = -1;
+  for (const std::string& folder : LockFolders(&passed)) {
+    const std::string stem = folder + "/" + SafeFileName(name);
+    const std::string lockPath = stem + ".lock";
+    fd = open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0 && errno == ELOOP) {
+      // A link where our lock file belongs is neither followed nor stepped round: the folder
+      // is ours alone, so the link is no accident.
+      passed += (passed.empty() ? "" : ", ") + lockPath + " is a link";
+      break;
     }
-    return 0;
+    if (fd < 0) {
+      passed += (passed.empty() ? "" : ", ") + lockPath + ": " + std::strerror(errno);
+      continue;
+    }
+    if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
+      socketPath_ = stem + ".sock";
+      break;
+    }
+    const int err = errno;
+    close(fd);
+    fd = -1;
+    if (err == EWOULDBLOCK) {
+      // Another copy runs: ask it to come to the front.
+      AskToRaise(stem + ".sock");
+      return 0;
+    }
+    passed += (passed.empty() ? "" : ", ") + lockPath + ": " + std::strerror(err);
+  }
+  if (fd < 0) {
+    SayUnguarded(passed);
+    return -1;
   }
   fd_ = fd;
 

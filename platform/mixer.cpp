@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <mutex>
+#include <type_traits>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -49,9 +50,15 @@ struct SoundBuffer::Voice {
 
 namespace {
 
-std::mutex gMixMutex;     // voices and their fields
-std::mutex gMusicMutex;   // the music source; held while it renders
-std::vector<SoundBuffer::Voice*> gVoices;
+// The mutexes and the list of voices are never destroyed: sound buffers that live in static
+// storage leave the list while the process ends, after this file's own statics are gone.
+constinit std::mutex gMixMutex;     // voices and their fields
+constinit std::mutex gMusicMutex;   // the music source; held while it renders
+static_assert(std::is_trivially_destructible_v<std::mutex>);
+std::vector<SoundBuffer::Voice*>& Voices() {
+  static auto* voices = new std::vector<SoundBuffer::Voice*>;
+  return *voices;
+}
 MusicSource* gMusic = nullptr;
 
 float GainOf(int32_t hundredthsDb) {
@@ -195,7 +202,7 @@ void MixVoice(SoundBuffer::Voice& v, float* out, int frames) {
 // Mixes every voice that sounds into out; the caller holds gMixMutex. False when none did.
 bool MixAllLocked(float* out, int frames) {
   bool any = false;
-  for (SoundBuffer::Voice* v : gVoices) {
+  for (SoundBuffer::Voice* v : Voices()) {
     if (v->playing || v->tailLeft > 0) {
       MixVoice(*v, out, frames);
       any = true;
@@ -334,7 +341,7 @@ std::unique_ptr<SoundBuffer> AddVoice(const PcmFormat& format, uint32_t bytes) {
   v->gainR = v->targetR;
   {
     std::lock_guard<std::mutex> lock(gMixMutex);
-    gVoices.push_back(v);
+    Voices().push_back(v);
   }
   return std::unique_ptr<SoundBuffer>(new SoundBuffer(v));
 }
@@ -342,10 +349,11 @@ std::unique_ptr<SoundBuffer> AddVoice(const PcmFormat& format, uint32_t bytes) {
 SoundBuffer::~SoundBuffer() {
   {
     std::lock_guard<std::mutex> lock(gMixMutex);
-    auto it = std::find(gVoices.begin(), gVoices.end(), voice_);
-    if (it != gVoices.end()) {
-      *it = gVoices.back();
-      gVoices.pop_back();
+    std::vector<Voice*>& voices = Voices();
+    auto it = std::find(voices.begin(), voices.end(), voice_);
+    if (it != voices.end()) {
+      *it = voices.back();
+      voices.pop_back();
     }
   }
   delete voice_;

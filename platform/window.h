@@ -60,6 +60,11 @@ struct WindowSpec {
 class Window {
 public:
   virtual ~Window() = default;
+  // Reaches the display the window will be shown on, ahead of Create (which does it itself
+  // when it was not done). False, with a line on stderr, where no window could be seen: on
+  // SDL, when no video driver starts, or when the only one that does draws off screen and
+  // none was named in SDL_VIDEODRIVER.
+  virtual bool Connect() = 0;
   virtual bool Create(const WindowSpec& request) = 0;
   virtual void Destroy() = 0;
   virtual bool IsOpen() const = 0;

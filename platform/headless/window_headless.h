@@ -8,6 +8,7 @@ namespace platform {
 // The headless window keeps everything it is given, so that tests can look.
 class HeadlessWindow final : public Window {
 public:
+  bool Connect() override { return true; }
   bool Create(const WindowSpec& request) override;
   void Destroy() override;
   bool IsOpen() const override { return open_; }

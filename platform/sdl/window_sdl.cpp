@@ -46,6 +46,13 @@ int KeyFromSdl(SDL_Keycode k) {
   }
 }
 
+// SDL's video drivers that show nothing on any screen.
+bool DrawsOffScreen(const char* driver) {
+  for (const char* name : {"offscreen", "dummy", "evdev"})
+    if (SDL_strcasecmp(driver, name) == 0) return true;
+  return false;
+}
+
 class SdlWindow final : public Window {
 public:
   explicit SdlWindow(SdlDisplay& display) : display_(display) {
@@ -54,12 +61,32 @@ public:
   }
   ~SdlWindow() override { Destroy(); }
 
-  bool Create(const WindowSpec& request) override {
+  bool Connect() override {
+    if (videoStarted_) return true;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-      std::fprintf(stderr, "video: %s\n", SDL_GetError());
+      std::fprintf(stderr, "video: no display could be opened: %s\n", SDL_GetError());
+      return false;
+    }
+    // Where no display answers, SDL falls back to a driver that draws into memory: the game
+    // would run unseen, its boxes unanswerable. That is only wanted when asked for.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if ((!asked || !*asked) && driver && DrawsOffScreen(driver)) {
+      const char* display = std::getenv("DISPLAY");
+      std::fprintf(stderr,
+                   "video: no display could be opened (DISPLAY %s%s%s): the game would run "
+                   "unseen on SDL's \"%s\" driver; set SDL_VIDEODRIVER to choose a driver\n",
+                   display ? "\"" : "is not set", display ? display : "", display ? "\"" : "",
+                   driver);
+      SDL_QuitSubSystem(SDL_INIT_VIDEO);
       return false;
     }
     videoStarted_ = true;
+    return true;
+  }
+
+  bool Create(const WindowSpec& request) override {
+    if (!Connect()) return false;
     scriptStart_ = GetClock().Counter();
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     width_ = request.width;

@@ -1,5 +1,9 @@
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -340,6 +344,112 @@ TEST_F(InstanceLockTest, AFolderOthersMayWriteToIsPassedOver) {
   }
   if (oldHome) setenv("HOME", savedHome.c_str(), 1);
   else unsetenv("HOME");
+}
+
+// A folder we may not write to is passed over like one that is not ours, so that a second
+// copy still finds the first; where no folder takes the lock, the copy says it runs
+// unguarded. Each case runs in a child process, as another user where the tests run as root
+// (root writes into read-only folders all the same).
+TEST_F(InstanceLockTest, AFolderWeMayNotWriteToIsPassedOverAndNoLockIsSaid) {
+  enum Runtime { RuntimePrivate, RuntimeReadOnly, RuntimeNotOurs, RuntimeUnmakeable, RuntimeUnset };
+  enum Cache { CachePrivate, CacheReadOnly, CacheMadeInHome, CacheHomeReadOnly };
+  struct Case {
+    const char* name;
+    Runtime runtime;
+    Cache cache;
+    const char* expected;  // "runtime", "cache", or "" for no lock at all
+  };
+  const Case cases[] = {
+      {"both usable", RuntimePrivate, CachePrivate, "runtime"},
+      {"runtime folder read-only", RuntimeReadOnly, CachePrivate, "cache"},
+      {"runtime folder another user's", RuntimeNotOurs, CachePrivate, "cache"},
+      {"runtime folder missing, cannot be made", RuntimeUnmakeable, CachePrivate, "cache"},
+      {"runtime folder unset, cache made in the home", RuntimeUnset, CacheMadeInHome, "cache"},
+      {"cache read-only, runtime usable", RuntimePrivate, CacheReadOnly, "runtime"},
+      {"both read-only", RuntimeReadOnly, CacheReadOnly, ""},
+      {"runtime read-only, home read-only", RuntimeReadOnly, CacheHomeReadOnly, ""},
+      {"runtime unset, cache read-only", RuntimeUnset, CacheReadOnly, ""},
+  };
+  const bool root = geteuid() == 0;
+  const uid_t user = root ? 65534 : getuid();
+  const gid_t group = root ? 65534 : getgid();
+  chmod(dir.c_str(), 0755);
+  int i = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path base = dir / ("case" + std::to_string(i++));
+    const fs::path home = base / "home", cache = home / ".cache";
+    fs::path runtime = base / "runtime";
+    fs::create_directories(home);
+    // Made as the child's user, then given the mode the case asks for.
+    auto own = [&](const fs::path& p, unsigned mode) {
+      fs::create_directories(p);
+      ASSERT_EQ(chown(p.c_str(), user, group), 0);
+      ASSERT_EQ(chmod(p.c_str(), mode), 0);
+    };
+    own(base, 0755);
+    switch (c.runtime) {
+      case RuntimePrivate: own(runtime, 0700); break;
+      case RuntimeReadOnly: own(runtime, 0500); break;
+      case RuntimeNotOurs: runtime = "/"; break;
+      case RuntimeUnmakeable: own(base / "locked", 0500); runtime = base / "locked" / "run"; break;
+      case RuntimeUnset: runtime.clear(); break;
+    }
+    switch (c.cache) {
+      case CachePrivate: own(cache, 0700); own(home, 0700); break;
+      case CacheReadOnly: own(cache, 0500); own(home, 0700); break;
+      case CacheMadeInHome: own(home, 0700); break;
+      case CacheHomeReadOnly: own(home, 0500); break;
+    }
+    const fs::path errFile = dir / ("stderr" + std::to_string(i));
+    const int err = open(errFile.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    ASSERT_GE(err, 0);
+    int report[2];
+    ASSERT_EQ(pipe(report), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      close(report[0]);
+      if (root && (setgid(group) != 0 || setuid(user) != 0)) _exit(2);
+      if (runtime.empty()) unsetenv("XDG_RUNTIME_DIR");
+      else setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+      setenv("HOME", home.c_str(), 1);
+      std::string out = platform::InstanceLock::LockFolder() + "\n";
+      if (dup2(err, 2) < 0) _exit(3);
+      platform::InstanceLock first, second;
+      out += std::to_string(first.Acquire("name", [] {})) + "\n";
+      out += std::to_string(second.Acquire("name", [] {})) + "\n";
+      (void)!write(report[1], out.data(), out.size());
+      _exit(0);
+    }
+    close(report[1]);
+    close(err);
+    std::string got;
+    char buf[512];
+    for (ssize_t n; (n = read(report[0], buf, sizeof buf)) > 0;) got.append(buf, size_t(n));
+    close(report[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child status " << status;
+    std::ifstream errIn(errFile);
+    const std::string said((std::istreambuf_iterator<char>(errIn)), std::istreambuf_iterator<char>());
+
+    const std::string expected = std::string(c.expected) == "runtime" ? runtime.string()
+                                 : std::string(c.expected) == "cache" ? cache.string()
+                                                                      : std::string();
+    if (!expected.empty()) {
+      // The first copy locks in the expected folder, the second finds it there.
+      EXPECT_EQ(got, expected + "\n1\n0\n");
+      EXPECT_TRUE(fs::exists(fs::path(expected) / "name.lock"));
+      EXPECT_EQ(said, "");
+    } else {
+      // Neither copy has a lock, and each says so on a line of its own.
+      EXPECT_EQ(got, "\n-1\n-1\n");
+      EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 2) << said;
+      EXPECT_NE(said.find("running without the guard against a second copy"), std::string::npos)
+          << said;
+    }
+  }
 }
 
 }  // namespace

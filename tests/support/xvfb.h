@@ -10,16 +10,25 @@
 #include <unistd.h>
 
 #include <string>
+#include <vector>
 
 class Xvfb {
 public:
-  Xvfb() {
+  // `screen` is the size and depth of its screen 0; `extra` are further arguments for it
+  // (such as -fbdir, which keeps the screen in a file a test can read, or -auth).
+  explicit Xvfb(const std::string& screen = "1024x768x24",
+                const std::vector<std::string>& extra = {}) {
     int pipeFds[2];
     if (pipe(pipeFds) != 0) {
       why_ = "no pipe for Xvfb's display number";
       return;
     }
-    const std::string fd = std::to_string(pipeFds[1]);
+    std::vector<std::string> args = {"Xvfb", "-displayfd", std::to_string(pipeFds[1]),
+                                     "-screen", "0", screen, "-nolisten", "tcp"};
+    args.insert(args.end(), extra.begin(), extra.end());
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
     pid_ = fork();
     if (pid_ == 0) {
       close(pipeFds[0]);
@@ -30,8 +39,7 @@ public:
         dup2(quiet, STDOUT_FILENO);
         dup2(quiet, STDERR_FILENO);
       }
-      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24",
-             "-nolisten", "tcp", static_cast<char*>(nullptr));
+      execvp("Xvfb", argv.data());
       _exit(127);
     }
     close(pipeFds[1]);
@@ -65,7 +73,16 @@ public:
 
   // The display name (":N"), empty when no server runs; then WhyNot() says why.
   const std::string& DisplayName() const { return display_; }
+  bool Started() const { return !display_.empty(); }
   const std::string& WhyNot() const { return why_; }
+
+  // Ends the server at once (SIGKILL), as a crash would: its clients lose their connection.
+  void Kill() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+    pid_ = -1;
+  }
 
 private:
   void Stop() {
