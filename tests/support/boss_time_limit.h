@@ -15,13 +15,12 @@
 #include "engine/elDraw.h"
 #include "engine/elSound.h"
 #include "game/game.h"
+#include "support/sound.h"
 #include "support/stage.h"
 #include "world/sounds.h"
 
 class BossTimeLimitTest : public StageFrameTest {
 protected:
-  static constexpr int SoundHandle = 7;
-
   struct StageBoss {
     const char* name;
     void (*run)();
@@ -43,21 +42,10 @@ protected:
 
   void SetUp() override {
     StageFrameTest::SetUp();
-    // A loaded blast sound on an open device without buffers: every play only turns the
-    // object's next mix round its ten mixes.
-    savedBlast = BlastSound;
-    BlastSound = SoundHandle;
-    elSound::SoundOn = 1;
-    elSound::SoundDevice = 1;
-    elSound::SoundObjects[SoundHandle].loaded = 1;
-    elSound::SoundObjects[SoundHandle].mixCount = elSound::kMaxMixes;
-    elSound::SoundObjects[SoundHandle].nextMix = 0;
+    blast.Arm();
   }
   void TearDown() override {
-    elSound::SoundObjects[SoundHandle] = elSound::SoundObject{};
-    elSound::SoundOn = 0;
-    elSound::SoundDevice = 0;
-    BlastSound = savedBlast;
+    blast.Disarm();
     CourseFlags[0] = 1;
     CourseFlags[1] = CourseFlags[2] = 0;
     elDraw::TransitionCounter = elDraw::TransitionDir = elDraw::TransitionKind = 0;
@@ -68,9 +56,9 @@ protected:
   // One frame of the stage; returns how often it played the blast (no frame plays it ten
   // times, so the turn of the next mix tells).
   int BlastsOfFrame(void (*run)()) {
-    const int before = elSound::SoundObjects[SoundHandle].nextMix;
+    const int before = soundtest::CountedBlast::NextMix();
     Frame(run);
-    const int after = elSound::SoundObjects[SoundHandle].nextMix;
+    const int after = soundtest::CountedBlast::NextMix();
     return (after - before + elSound::kMaxMixes) % elSound::kMaxMixes;
   }
 
@@ -144,5 +132,5 @@ protected:
     }
   }
 
-  int savedBlast = -1;
+  soundtest::CountedBlast blast;
 };

@@ -14,13 +14,12 @@
 #include "engine/random.h"
 #include "game/game.h"
 #include "support/draw.h"
+#include "support/sound.h"
 #include "world/screen.h"
 #include "world/sounds.h"
 
 class GunshipTest : public DrawTest {
 protected:
-  static constexpr int SoundHandle = 7;
-
   void SetUp() override {
     DrawTest::SetUp();
     elDraw::SetArea(0, screen::PlayTop, 800, screen::PlayBottom);
@@ -39,25 +38,14 @@ protected:
       std::for_each(t, t + 20, Free);
     for (PlainShot& s : Zak51DShot1Table) s = PlainShot{0, 0, -500.0f, 2550.0f, 0, 0, 0, 0};
     for (BeamState* b : {&Zak51CBeam, &Zak51DBeam}) *b = BeamState{0, -500, 500, 0.0f, 0, 0};
-    // A loaded blast sound on an open device without buffers: every play only advances
-    // the object's next mix, which counts the plays.
-    savedBlast = BlastSound;
-    BlastSound = SoundHandle;
-    elSound::SoundOn = 1;
-    elSound::SoundDevice = 1;
-    elSound::SoundObjects[SoundHandle].loaded = 1;
-    elSound::SoundObjects[SoundHandle].mixCount = elSound::kMaxMixes;
-    elSound::SoundObjects[SoundHandle].nextMix = 0;
+    blast.Arm();
   }
   void TearDown() override {
-    elSound::SoundObjects[SoundHandle] = elSound::SoundObject{};
-    elSound::SoundOn = 0;
-    elSound::SoundDevice = 0;
-    BlastSound = savedBlast;
+    blast.Disarm();
     DrawTest::TearDown();
   }
 
-  static int BlastsPlayed() { return elSound::SoundObjects[SoundHandle].nextMix; }
+  static int BlastsPlayed() { return soundtest::CountedBlast::NextMix(); }
 
   static std::array<EnemyRecord*, 4> Gunships() {
     return {&Zak50AState, &Zak50BState, &Zak51CState, &Zak51DState};
@@ -92,5 +80,5 @@ protected:
     return n;
   }
 
-  int savedBlast = -1;
+  soundtest::CountedBlast blast;
 };

@@ -123,4 +123,33 @@ protected:
   std::filesystem::path folder_;
 };
 
+// The blast sound as a loaded object on an open device without buffers, for the tests that
+// count how often the game plays it: every play only moves the object's next mix on, round its
+// kMaxMixes mixes. Disarm puts the sound state and BlastSound back.
+class CountedBlast {
+public:
+  static constexpr int kHandle = 7;
+
+  void Arm() {
+    saved_ = BlastSound;
+    BlastSound = kHandle;
+    elSound::SoundOn = 1;
+    elSound::SoundDevice = 1;
+    elSound::SoundObjects[kHandle].loaded = 1;
+    elSound::SoundObjects[kHandle].mixCount = elSound::kMaxMixes;
+    elSound::SoundObjects[kHandle].nextMix = 0;
+  }
+  void Disarm() {
+    elSound::SoundObjects[kHandle] = elSound::SoundObject{};
+    elSound::SoundOn = 0;
+    elSound::SoundDevice = 0;
+    BlastSound = saved_;
+  }
+  // The plays since Arm, modulo kMaxMixes.
+  static int NextMix() { return elSound::SoundObjects[kHandle].nextMix; }
+
+private:
+  int saved_ = -1;
+};
+
 }  // namespace soundtest
