@@ -416,8 +416,8 @@ def main():
 
     programs = [our_program(build, "game600", {}, "game600"),
                 our_program(build, "game480", {}, "game480")]
-    for spec in args.compare:
-        tag, _, other = spec.partition("=")
+    for pair in args.compare:
+        tag, _, other = pair.partition("=")
         other = os.path.abspath(other)
         programs += [our_program(other, "game600", {}, "game600 " + tag),
                      our_program(other, "game480", {}, "game480 " + tag)]
